@@ -1,0 +1,70 @@
+// Plane geometry of scenes: exit regions, polygon tests, hit testing, anchor points, homographies.
+//
+// Sections
+//   1. Values      Box, Hit, exitRegion
+//   2. Polygons    pointInPolygon, boundingBox, distanceToPolygon
+//   3. Scenes      hitTest, anchorPoint
+//   4. Surfaces    solveLinearSystem, homographyMatrix
+//
+// Points are normalised photo coordinates (x 0 at the left to 1 at the right, y 0 at the top to 1 at
+// the bottom) unless a function says it works in any unit. Everything here is pure.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "velmora/engine/case.hpp"
+#include "velmora/engine/state.hpp"
+
+namespace velmora {
+
+// ─── 1. Values ───────────────────────────────────────────────────────────────────────────────────
+
+struct Box {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool operator==(const Box&) const = default;
+};
+
+struct Hit {
+  std::string kind;  // "exit" or "hotspot"
+  std::string id;    // the exit's dir or the hotspot's id
+  bool operator==(const Hit&) const = default;
+};
+
+// The fixed screen region of an exit direction, bounds included; nullopt for an unknown direction.
+//   left [0, 0.18, 0.075, 0.82] · right [0.925, 0.18, 1, 0.82] · back [0.3, 0.925, 0.7, 1]
+std::optional<Box> exitRegion(const std::string& dir);
+
+Json toJson(const Box& box);
+Json toJson(const Hit& hit);
+
+// ─── 2. Polygons ─────────────────────────────────────────────────────────────────────────────────
+
+// True when the point is inside by the even-odd rule; horizontal edges never count as crossings.
+bool pointInPolygon(const Polygon& polygon, Point point);
+// The box of the smallest and largest x and y; all zero for an empty polygon.
+Box boundingBox(const Polygon& polygon);
+// 0 inside, else the distance to the nearest edge. Works in any unit (the scene view uses pixels).
+double distanceToPolygon(const Polygon& polygon, Point point);
+
+// ─── 3. Scenes ───────────────────────────────────────────────────────────────────────────────────
+
+// The exit or visible hotspot under the point in the current scene; exits come first.
+std::optional<Hit> hitTest(const CaseDefinition& game, const GameState& state, Point point);
+// The sample nearest the hotspot's box centre, of (n + 1)² samples, where a click would hit this
+// very hotspot; nullopt when the hotspot is not visible or every sample hits something else.
+std::optional<Point> anchorPoint(const CaseDefinition& game, const GameState& state, const std::string& hotspotId,
+                                 int samples = 32);
+
+// ─── 4. Surfaces ─────────────────────────────────────────────────────────────────────────────────
+
+// x with A x = b, by Gauss-Jordan elimination with partial pivoting. A zero pivot yields non-finite
+// numbers; callers pass real quadrilaterals. Throws CaseFault when the sizes do not match.
+std::vector<double> solveLinearSystem(std::vector<std::vector<double>> a, std::vector<double> b);
+// The CSS matrix3d (16 numbers, column by column) that maps a w × h element onto the quadrilateral
+// top-left, top-right, bottom-right, bottom-left (pixels; a missing point counts as (0, 0)).
+std::array<double, 16> homographyMatrix(double w, double h, const std::vector<Point>& points);
+
+}  // namespace velmora

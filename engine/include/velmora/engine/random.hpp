@@ -1,0 +1,31 @@
+// The seeded generator and outline jitter behind every random look (paper grain, torn edges,
+// stamps, decals), so that the same document looks the same on every run.
+#pragma once
+
+#include <cstdint>
+
+#include "velmora/engine/case.hpp"
+
+namespace velmora {
+
+// Mulberry32. A seed of 0 starts as 2654435769. Each call returns the next number in [0, 1).
+class SeededRandom {
+ public:
+  explicit SeededRandom(std::uint32_t seed) : state_(seed == 0 ? 2654435769u : seed) {}
+  double operator()();
+
+ private:
+  std::uint32_t state_;
+};
+
+inline SeededRandom seededRandom(std::uint32_t seed) { return SeededRandom(seed); }
+
+// a + (b − a) × draw(); always one draw, also when a = b.
+double uniform(SeededRandom& draw, double a, double b);
+// A standard normal number by Box-Muller: u1 (2^−52 when it is 0), then u2.
+double gaussian(SeededRandom& draw);
+// The polygon with every edge cut into max(1, floor(length / step)) pieces, each inner point moved
+// by up to ±jitter on both axes; the corners stay exact and every point costs two draws.
+Polygon wobble(const Polygon& polygon, std::uint32_t seed, double step = 6, double jitter = 2.5);
+
+}  // namespace velmora

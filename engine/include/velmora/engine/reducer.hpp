@@ -1,0 +1,93 @@
+// Commands, events and the reducer: the only way a game moves forward.
+//
+// Sections
+//   1. Commands   Command and its JSON form
+//   2. Events     GameEvent and its JSON form
+//   3. Reducer    CommandResult, applyCommand, startGame
+//
+// applyCommand is a pure state machine: the case, the puzzle types, a state and a command in; a new
+// state, the events in the order they happened and `ok` out. It reads no clock, no random source and
+// no storage and never changes its inputs. A case fault throws CaseFault; since the reducer works on
+// a copy, the caller keeps its previous state.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "velmora/engine/case.hpp"
+#include "velmora/engine/puzzles.hpp"
+#include "velmora/engine/state.hpp"
+
+namespace velmora {
+
+// ─── 1. Commands ─────────────────────────────────────────────────────────────────────────────────
+
+// One player request; `type` selects which fields matter:
+//   "start" · "click" hotspot · "use" item, hotspot · "combine" a, b · "exit" dir · "goto" scene ·
+//   "puzzle" id, input
+struct Command {
+  std::string type;
+  std::string hotspot;
+  std::string item;
+  std::string a, b;
+  std::string dir;
+  std::string scene;
+  std::string id;
+  Json input;
+
+  static Command start();
+  static Command click(std::string hotspot);
+  static Command use(std::string item, std::string hotspot);
+  static Command combine(std::string a, std::string b);
+  static Command exit(std::string dir);
+  static Command goTo(std::string scene);
+  static Command puzzle(std::string id, Json input);
+};
+
+// Reads a command; fields of another type are ignored, a missing or non-string field reads as "".
+// Throws CaseFault when the value is not an object.
+Command commandFromJson(const Json& json);
+Json toJson(const Command& command);
+
+// ─── 2. Events ───────────────────────────────────────────────────────────────────────────────────
+
+// What happened; `type` selects the fields:
+//   "say" key · "journal" key · "give" item, added · "remove" item · "scene" id ·
+//   "doc" title, pages, caption · "puzzle" id · "outcome" id, outcome · "hint" · "end" id
+struct GameEvent {
+  std::string type;
+  std::string key;
+  std::string item;
+  bool added = false;
+  std::string id;
+  std::string title;
+  std::vector<std::string> pages;
+  std::string caption;
+  std::string outcome;
+
+  bool operator==(const GameEvent&) const = default;
+};
+
+Json toJson(const GameEvent& event);
+Json toJson(const std::vector<GameEvent>& events);
+
+// ─── 3. Reducer ──────────────────────────────────────────────────────────────────────────────────
+
+struct CommandResult {
+  GameState state;
+  std::vector<GameEvent> events;
+  bool ok = false;
+};
+
+// {"ok", "events", "state"}.
+Json toJson(const CommandResult& result);
+
+// The next state, the events and whether the command did what it asked. A command type outside the
+// seven returns ok false and changes nothing. Throws CaseFault "unknown puzzle " + id.
+CommandResult applyCommand(const CaseDefinition& game, const PuzzleTypes& types, const GameState& state,
+                           const Command& command);
+
+// A "start" command on a new game state.
+CommandResult startGame(const CaseDefinition& game, const PuzzleTypes& types);
+
+}  // namespace velmora

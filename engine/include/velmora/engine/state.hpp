@@ -59,6 +59,8 @@ GameState newGameState();
 // rotation, counters, puzzles, ended.
 Json toJson(const GameState& state);
 Json toJson(const JournalEntry& entry);
+// The keys of a stored journal entry other than `ticks` and `key`, for JournalEntry::extra.
+Json journalExtra(const Json& entry);
 // Reads a state whose fields have the right types; an absent field takes its new-game value.
 // Throws CaseFault naming the first field of a wrong type. Saves go through validateState instead.
 GameState stateFromJson(const Json& json);

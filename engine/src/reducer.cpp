@@ -1,0 +1,399 @@
+// The reducer: commands in, a new state and the events out.
+
+#include <algorithm>
+
+#include "velmora/engine/reducer.hpp"
+
+namespace velmora {
+
+// The narration log keeps only the most recent lines, enough to rebuild the panel on continue.
+constexpr std::size_t kLogLines = 60;
+
+// ─── Commands ────────────────────────────────────────────────────────────────────────────────────
+
+namespace {
+
+Command typed(const char* type) {
+  Command c;
+  c.type = type;
+  return c;
+}
+
+GameEvent event(const char* type) {
+  GameEvent e;
+  e.type = type;
+  return e;
+}
+
+}  // namespace
+
+Command Command::start() { return typed("start"); }
+
+Command Command::click(std::string hotspot) {
+  Command c = typed("click");
+  c.hotspot = std::move(hotspot);
+  return c;
+}
+
+Command Command::use(std::string item, std::string hotspot) {
+  Command c = typed("use");
+  c.item = std::move(item);
+  c.hotspot = std::move(hotspot);
+  return c;
+}
+
+Command Command::combine(std::string a, std::string b) {
+  Command c = typed("combine");
+  c.a = std::move(a);
+  c.b = std::move(b);
+  return c;
+}
+
+Command Command::exit(std::string dir) {
+  Command c = typed("exit");
+  c.dir = std::move(dir);
+  return c;
+}
+
+Command Command::goTo(std::string scene) {
+  Command c = typed("goto");
+  c.scene = std::move(scene);
+  return c;
+}
+
+Command Command::puzzle(std::string id, Json input) {
+  Command c = typed("puzzle");
+  c.id = std::move(id);
+  c.input = std::move(input);
+  return c;
+}
+
+Command commandFromJson(const Json& json) {
+  if (!json.is_object()) throw CaseFault("command: expected a record");
+  auto text = [&](const char* key) {
+    auto it = json.find(key);
+    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
+  };
+  Command c = typed("");
+  c.type = text("type");
+  c.hotspot = text("hotspot");
+  c.item = text("item");
+  c.a = text("a");
+  c.b = text("b");
+  c.dir = text("dir");
+  c.scene = text("scene");
+  c.id = text("id");
+  if (auto it = json.find("input"); it != json.end()) c.input = *it;
+  return c;
+}
+
+Json toJson(const Command& c) {
+  Json out{{"type", c.type}};
+  if (c.type == "click") {
+    out["hotspot"] = c.hotspot;
+  } else if (c.type == "use") {
+    out["item"] = c.item;
+    out["hotspot"] = c.hotspot;
+  } else if (c.type == "combine") {
+    out["a"] = c.a;
+    out["b"] = c.b;
+  } else if (c.type == "exit") {
+    out["dir"] = c.dir;
+  } else if (c.type == "goto") {
+    out["scene"] = c.scene;
+  } else if (c.type == "puzzle") {
+    out["id"] = c.id;
+    out["input"] = c.input;
+  }
+  return out;
+}
+
+// ─── Events ──────────────────────────────────────────────────────────────────────────────────────
+
+Json toJson(const GameEvent& e) {
+  Json out{{"type", e.type}};
+  if (e.type == "say" || e.type == "journal") {
+    out["key"] = e.key;
+  } else if (e.type == "give") {
+    out["item"] = e.item;
+    out["added"] = e.added;
+  } else if (e.type == "remove") {
+    out["item"] = e.item;
+  } else if (e.type == "doc") {
+    out["title"] = e.title;
+    out["pages"] = e.pages;
+    out["caption"] = e.caption;
+  } else if (e.type == "outcome") {
+    out["id"] = e.id;
+    out["outcome"] = e.outcome;
+  } else if (e.type != "hint") {
+    out["id"] = e.id;  // scene, puzzle, end
+  }
+  return out;
+}
+
+Json toJson(const std::vector<GameEvent>& events) {
+  Json out = Json::array();
+  for (const auto& e : events) out.push_back(toJson(e));
+  return out;
+}
+
+Json toJson(const CommandResult& r) {
+  return Json{{"ok", r.ok}, {"events", toJson(r.events)}, {"state", toJson(r.state)}};
+}
+
+// ─── Reducer ─────────────────────────────────────────────────────────────────────────────────────
+
+namespace {
+
+GameEvent keyed(const char* type, std::string key) {
+  GameEvent e = event(type);
+  e.key = std::move(key);
+  return e;
+}
+
+GameEvent withId(const char* type, std::string id) {
+  GameEvent e = event(type);
+  e.id = std::move(id);
+  return e;
+}
+
+void addFlags(GameState& s, const std::vector<std::string>& flags) {
+  for (const auto& f : flags)
+    if (!s.hasFlag(f)) s.flags.push_back(f);
+}
+
+void clearFlags(GameState& s, const std::vector<std::string>& flags) {
+  std::erase_if(s.flags, [&](const std::string& f) { return std::find(flags.begin(), flags.end(), f) != flags.end(); });
+}
+
+// One command's run over the working copy.
+class Run {
+ public:
+  Run(const CaseDefinition& game, const PuzzleTypes& types, GameState& state, std::vector<GameEvent>& events)
+      : game_(game), types_(types), s_(state), events_(events) {}
+
+  bool command(const Command& c) {
+    if (c.type == "start") return start();
+    if (c.type == "click") return click(c);
+    if (c.type == "use") return use(c);
+    if (c.type == "combine") return combine(c);
+    if (c.type == "exit") return exit(c);
+    if (c.type == "goto") return goTo(c);
+    if (c.type == "puzzle") return puzzle(c);
+    return false;
+  }
+
+ private:
+  const CaseDefinition& game_;
+  const PuzzleTypes& types_;
+  GameState& s_;
+  std::vector<GameEvent>& events_;
+
+  void tick() { ++s_.ticks; }
+
+  bool start() {
+    s_ = newGameState();
+    if (game_.start.journal) journal(*game_.start.journal);
+    enter(game_.start.scene);
+    if (game_.start.opening) say(*game_.start.opening);
+    return true;
+  }
+
+  bool click(const Command& c) {
+    const Hotspot* h = findVisibleHotspot(game_, s_, c.hotspot);
+    if (!h) return false;
+    tick();
+    return runBranches(h->click);
+  }
+
+  bool use(const Command& c) {
+    const Hotspot* h = findVisibleHotspot(game_, s_, c.hotspot);
+    if (!h || !s_.holds(c.item)) return false;
+    tick();
+    const BranchList* branches = h->use.find(c.item);
+    if (branches && runBranches(*branches)) return true;
+    sayGeneric(game_.genericUse);
+    return false;
+  }
+
+  bool combine(const Command& c) {
+    if (!s_.holds(c.a) || !s_.holds(c.b)) return false;
+    tick();
+    auto combo = std::find_if(game_.combos.begin(), game_.combos.end(), [&](const Combo& k) {
+      return (k.a == c.a && k.b == c.b) || (k.a == c.b && k.b == c.a);
+    });
+    if (combo != game_.combos.end()) {
+      runActions(combo->actions);
+      return true;
+    }
+    sayGeneric(game_.genericCombine);
+    return false;
+  }
+
+  bool exit(const Command& c) {
+    const Scene* scene = findScene(game_, s_.scene);
+    if (!scene) return false;
+    auto e = std::find_if(scene->exits.begin(), scene->exits.end(), [&](const Exit& x) { return x.dir == c.dir; });
+    if (e == scene->exits.end()) return false;
+    if (e->to) {
+      enter(*e->to);
+    } else {
+      tick();
+      runActions(e->actions);
+    }
+    return true;
+  }
+
+  bool goTo(const Command& c) {
+    if (!game_.scenes.contains(c.scene)) return false;
+    if (c.scene != s_.scene) enter(c.scene);
+    return true;
+  }
+
+  bool puzzle(const Command& c) {
+    const Puzzle* p = game_.puzzles.find(c.id);
+    if (!p) return false;
+    auto type = types_.find(p->type);
+    const Json* current = s_.puzzleState(c.id);
+    if (type == types_.end() || !current) return false;
+    PuzzleStep step = type->second.input(p->params, *current, c.input, s_);
+    s_.puzzles[c.id] = std::move(step.state);
+    if (step.tick) tick();
+    if (!step.outcome) return false;
+    GameEvent e = withId("outcome", c.id);
+    e.outcome = *step.outcome;
+    events_.push_back(std::move(e));
+    if (const BranchList* branches = p->on.find(*step.outcome)) runBranches(*branches);
+    return true;
+  }
+
+  // Later branches are never tried, even when the chosen one changes the flags.
+  bool runBranches(const BranchList& branches) {
+    for (const auto& b : branches)
+      if (conditionHolds(s_, b.when)) {
+        runActions(b.actions);
+        return true;
+      }
+    return false;
+  }
+
+  void runActions(const ActionList& actions) {
+    for (const auto& a : actions) runAction(a);
+  }
+
+  void runAction(const Action& a) {
+    switch (a.kind()) {
+      case ActionKind::Say: say(*a.say); break;
+      case ActionKind::Set: addFlags(s_, *a.set); break;
+      case ActionKind::Unset: clearFlags(s_, *a.unset); break;
+      case ActionKind::Give: give(*a.give); break;
+      case ActionKind::Remove: removeItem(*a.remove); break;
+      case ActionKind::Goto: enter(*a.goTo); break;
+      case ActionKind::Journal: journal(*a.journal); break;
+      case ActionKind::Doc: showDoc(*a.doc); break;
+      case ActionKind::Puzzle: openPuzzle(*a.puzzle); break;
+      case ActionKind::Hint: events_.push_back(event("hint")); break;
+      case ActionKind::Count: countUp(*a.count); break;
+      case ActionKind::End: endCase(*a.end); break;
+      case ActionKind::None: break;
+    }
+  }
+
+  void say(const std::string& key) {
+    s_.log.push_back(key);
+    if (s_.log.size() > kLogLines) s_.log.erase(s_.log.begin(), s_.log.end() - kLogLines);
+    events_.push_back(keyed("say", key));
+  }
+
+  void journal(const std::string& key) {
+    s_.journal.push_back(JournalEntry{s_.ticks, key, Json::object()});
+    events_.push_back(keyed("journal", key));
+  }
+
+  void give(const std::string& item) {
+    GameEvent e = event("give");
+    e.item = item;
+    e.added = !s_.holds(item);
+    if (e.added) s_.inventory.push_back(item);
+    events_.push_back(std::move(e));
+  }
+
+  void removeItem(const std::string& item) {
+    std::erase(s_.inventory, item);
+    GameEvent e = event("remove");
+    e.item = item;
+    events_.push_back(std::move(e));
+  }
+
+  void showDoc(const DocAction& d) {
+    GameEvent e = event("doc");
+    e.title = d.title;
+    e.pages = d.pages;
+    e.caption = d.caption.value_or("");
+    events_.push_back(std::move(e));
+  }
+
+  void openPuzzle(const std::string& id) {
+    const Puzzle* p = game_.puzzles.find(id);
+    auto type = p ? types_.find(p->type) : types_.end();
+    if (!p || type == types_.end()) throw CaseFault("unknown puzzle " + id);
+    if (!s_.puzzleState(id)) s_.puzzles[id] = type->second.init(p->params);
+    events_.push_back(withId("puzzle", id));
+  }
+
+  void countUp(const std::string& name) {
+    for (auto& [key, value] : s_.counters)
+      if (key == name) {
+        ++value;
+        return;
+      }
+    s_.counters.emplace_back(name, 1);
+  }
+
+  void endCase(const std::string& id) {
+    s_.ended = id;
+    events_.push_back(withId("end", id));
+  }
+
+  // The generic lines rotate through one counter shared by use and combine, advanced before the
+  // pick, so a new game's first fallback is the line at index 1.
+  void sayGeneric(const std::vector<std::string>& lines) {
+    ++s_.rotation;
+    if (!lines.empty()) say(lines[static_cast<std::size_t>(s_.rotation) % lines.size()]);
+  }
+
+  // Only `set` and `unset` of a leave list take effect: leaving must not narrate or move.
+  void leave(const Scene& scene) {
+    for (const auto& a : scene.onLeave) {
+      if (a.set) addFlags(s_, *a.set);
+      if (a.unset) clearFlags(s_, *a.unset);
+    }
+  }
+
+  void enter(const std::string& target) {
+    const Scene* current = findScene(game_, s_.scene);
+    if (current && s_.scene != target) leave(*current);
+    s_.scene = target;
+    events_.push_back(withId("scene", target));
+    if (std::find(s_.visited.begin(), s_.visited.end(), target) != s_.visited.end()) return;
+    s_.visited.push_back(target);
+    if (const Scene* scene = findScene(game_, target)) runActions(scene->onFirstEnter);
+  }
+};
+
+}  // namespace
+
+CommandResult applyCommand(const CaseDefinition& game, const PuzzleTypes& types, const GameState& state,
+                           const Command& command) {
+  CommandResult result;
+  if (command.type != "start") result.state = state;  // start discards the given state anyway
+  result.ok = Run(game, types, result.state, result.events).command(command);
+  return result;
+}
+
+CommandResult startGame(const CaseDefinition& game, const PuzzleTypes& types) {
+  return applyCommand(game, types, newGameState(), Command::start());
+}
+
+}  // namespace velmora

@@ -1,0 +1,201 @@
+// Plane geometry of scenes: exit regions, polygon tests, hit testing, anchor points, homographies.
+//
+// Sections
+//   1. Values      exitRegion and the JSON forms
+//   2. Polygons    pointInPolygon, boundingBox, distanceToPolygon
+//   3. Scenes      hitTest, anchorPoint
+//   4. Surfaces    solveLinearSystem, homographyMatrix
+#include "velmora/engine/geometry.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <utility>
+
+namespace velmora {
+
+// ─── 1. Values ───────────────────────────────────────────────────────────────────────────────────
+
+std::optional<Box> exitRegion(const std::string& dir) {
+  if (dir == "left") return Box{0, 0.18, 0.075, 0.82};
+  if (dir == "right") return Box{0.925, 0.18, 1, 0.82};
+  if (dir == "back") return Box{0.3, 0.925, 0.7, 1};
+  return std::nullopt;
+}
+
+Json toJson(const Box& box) {
+  Json json = Json::object();
+  json["x0"] = box.x0;
+  json["y0"] = box.y0;
+  json["x1"] = box.x1;
+  json["y1"] = box.y1;
+  return json;
+}
+
+Json toJson(const Hit& hit) {
+  Json json = Json::object();
+  json["kind"] = hit.kind;
+  json["id"] = hit.id;
+  return json;
+}
+
+// ─── 2. Polygons ─────────────────────────────────────────────────────────────────────────────────
+
+namespace {
+
+bool boxContains(const Box& box, Point p) {
+  return p[0] >= box.x0 && p[0] <= box.x1 && p[1] >= box.y0 && p[1] <= box.y1;
+}
+
+double distanceToSegment(Point a, Point b, Point p) {
+  const double dx = b[0] - a[0];
+  const double dy = b[1] - a[1];
+  const double length2 = dx * dx + dy * dy;
+  double t = 0;
+  if (length2 != 0) t = std::clamp(((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / length2, 0.0, 1.0);
+  const double ex = p[0] - (a[0] + t * dx);
+  const double ey = p[1] - (a[1] + t * dy);
+  return std::sqrt(ex * ex + ey * ey);
+}
+
+}  // namespace
+
+bool pointInPolygon(const Polygon& polygon, Point point) {
+  const double x = point[0];
+  const double y = point[1];
+  bool inside = false;
+  const std::size_t count = polygon.size();
+  for (std::size_t i = 0, j = count - 1; i < count; j = i++) {
+    const double xi = polygon[i][0], yi = polygon[i][1];
+    const double xj = polygon[j][0], yj = polygon[j][1];
+    // A horizontal edge fails the first test, so its zero denominator is never evaluated.
+    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+  }
+  return inside;
+}
+
+Box boundingBox(const Polygon& polygon) {
+  if (polygon.empty()) return Box{};
+  Box box{polygon[0][0], polygon[0][1], polygon[0][0], polygon[0][1]};
+  for (const Point& p : polygon) {
+    box.x0 = std::min(box.x0, p[0]);
+    box.y0 = std::min(box.y0, p[1]);
+    box.x1 = std::max(box.x1, p[0]);
+    box.y1 = std::max(box.y1, p[1]);
+  }
+  return box;
+}
+
+double distanceToPolygon(const Polygon& polygon, Point point) {
+  if (pointInPolygon(polygon, point)) return 0;
+  // An empty polygon has no edge to be near: infinitely far, so it never wins a proximity test.
+  double best = std::numeric_limits<double>::infinity();
+  const std::size_t count = polygon.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    best = std::min(best, distanceToSegment(polygon[i], polygon[(i + 1) % count], point));
+  }
+  return best;
+}
+
+// ─── 3. Scenes ───────────────────────────────────────────────────────────────────────────────────
+
+std::optional<Hit> hitTest(const CaseDefinition& game, const GameState& state, Point point) {
+  const Scene* scene = findScene(game, state.scene);
+  if (scene == nullptr) return std::nullopt;
+  // Exit arrows sit above the photograph and carry no condition, so they always win.
+  for (const Exit& exit : scene->exits) {
+    const std::optional<Box> region = exitRegion(exit.dir);
+    if (region && boxContains(*region, point)) return Hit{"exit", exit.dir};
+  }
+  for (const Hotspot* hotspot : visibleHotspots(game, state)) {
+    if (pointInPolygon(hotspot->shape, point)) return Hit{"hotspot", hotspot->id};
+  }
+  return std::nullopt;
+}
+
+std::optional<Point> anchorPoint(const CaseDefinition& game, const GameState& state, const std::string& hotspotId,
+                                 int samples) {
+  const Hotspot* hotspot = findVisibleHotspot(game, state, hotspotId);
+  if (hotspot == nullptr) return std::nullopt;
+  const Box box = boundingBox(hotspot->shape);
+  const double cx = (box.x0 + box.x1) / 2;
+  const double cy = (box.y0 + box.y1) / 2;
+  const double perSide = static_cast<double>(samples) + 1;
+  const Hit wanted{"hotspot", hotspot->id};
+
+  // Keeping only a strictly nearer sample is a stable sort's first element: on equal distances the
+  // sample generated first (i outer, j inner) stays.
+  std::optional<Point> best;
+  double bestDistance = 0;
+  for (int i = 0; i <= samples; ++i) {
+    for (int j = 0; j <= samples; ++j) {
+      const Point p{box.x0 + (box.x1 - box.x0) * (i + 0.5) / perSide,
+                    box.y0 + (box.y1 - box.y0) * (j + 0.5) / perSide};
+      const double dx = p[0] - cx;
+      const double dy = p[1] - cy;
+      const double distance = std::sqrt(dx * dx + dy * dy);
+      if (best && !(distance < bestDistance)) continue;
+      if (hitTest(game, state, p) != wanted) continue;
+      best = p;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+// ─── 4. Surfaces ─────────────────────────────────────────────────────────────────────────────────
+
+std::vector<double> solveLinearSystem(std::vector<std::vector<double>> a, std::vector<double> b) {
+  const std::size_t n = b.size();
+  if (a.size() != n) {
+    throw CaseFault("solveLinearSystem: the matrix has " + std::to_string(a.size()) + " rows but the right side has " +
+                    std::to_string(n) + " entries");
+  }
+  for (std::size_t r = 0; r < n; ++r) {
+    if (a[r].size() != n) {
+      throw CaseFault("solveLinearSystem: row " + std::to_string(r) + " has " + std::to_string(a[r].size()) +
+                      " entries, expected " + std::to_string(n));
+    }
+    a[r].push_back(b[r]);
+  }
+  for (std::size_t c = 0; c < n; ++c) {
+    std::size_t pivot = c;
+    for (std::size_t r = c + 1; r < n; ++r) {
+      if (std::abs(a[r][c]) > std::abs(a[pivot][c])) pivot = r;
+    }
+    std::swap(a[c], a[pivot]);
+    const double divisor = a[c][c];
+    for (double& value : a[c]) value /= divisor;
+    for (std::size_t r = 0; r < n; ++r) {
+      if (r == c) continue;
+      const double factor = a[r][c];
+      for (std::size_t k = 0; k <= n; ++k) a[r][k] -= factor * a[c][k];
+    }
+  }
+  std::vector<double> x(n);
+  for (std::size_t r = 0; r < n; ++r) x[r] = a[r][n];
+  return x;
+}
+
+std::array<double, 16> homographyMatrix(double w, double h, const std::vector<Point>& points) {
+  const std::array<Point, 4> corners{Point{0, 0}, Point{w, 0}, Point{w, h}, Point{0, h}};
+  std::vector<std::vector<double>> a;
+  std::vector<double> b;
+  for (std::size_t k = 0; k < corners.size(); ++k) {
+    const double x = corners[k][0];
+    const double y = corners[k][1];
+    const Point target = k < points.size() ? points[k] : Point{0, 0};
+    const double tx = target[0];
+    const double ty = target[1];
+    a.push_back({x, y, 1, 0, 0, 0, -tx * x, -tx * y});
+    b.push_back(tx);
+    a.push_back({0, 0, 0, x, y, 1, -ty * x, -ty * y});
+    b.push_back(ty);
+  }
+  const std::vector<double> s = solveLinearSystem(std::move(a), std::move(b));
+  // s holds a, b, c, d, e, f, g, h of X = (a x + b y + c) / (g x + h y + 1), Y likewise.
+  return {s[0], s[3], 0, s[6], s[1], s[4], 0, s[7], 0, 0, 1, 0, s[2], s[5], 0, 1};
+}
+
+}  // namespace velmora

@@ -1,0 +1,325 @@
+// Scene geometry: exit regions, polygon tests, hit testing, anchor points and surface homographies.
+#include "velmora/engine/geometry.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+// A case with the one scene "room", holding the given exits and hotspots.
+CaseDefinition roomCase(std::vector<Exit> exits, std::vector<Hotspot> hotspots) {
+  CaseDefinition game;
+  game.id = "geometry";
+  game.start.scene = "room";
+  Scene room;
+  room.name = "Room";
+  room.image = "room.webp";
+  room.exits = std::move(exits);
+  room.hotspots = std::move(hotspots);
+  game.scenes.put("room", std::move(room));
+  return game;
+}
+
+GameState inRoom(std::vector<std::string> flags = {}) {
+  GameState state = newGameState();
+  state.scene = "room";
+  state.flags = std::move(flags);
+  return state;
+}
+
+// ─── Polygons ────────────────────────────────────────────────────────────────────────────────────
+
+const Polygon kUnitSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+TEST(PointInPolygon, FollowsTheCrossingRule) {
+  // An L: the notch at the top right is outside.
+  const Polygon ell{{0, 0}, {0.5, 0}, {0.5, 0.5}, {1, 0.5}, {1, 1}, {0, 1}};
+  // The unit square wound twice: every inner point crosses four edges, so even-odd calls it outside.
+  const Polygon twice{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  struct Case {
+    const char* name;
+    Polygon polygon;
+    Point point;
+    bool inside;
+  };
+  const std::vector<Case> cases{
+      {"centre of a square", kUnitSquare, {0.5, 0.5}, true},
+      {"left of a square", kUnitSquare, {-0.1, 0.5}, false},
+      {"above a square", kUnitSquare, {0.5, -0.1}, false},
+      // The strict "x <" and the "y >" tests put the left and top edges in, the right and bottom out.
+      {"on the left edge", kUnitSquare, {0, 0.5}, true},
+      {"on the right edge", kUnitSquare, {1, 0.5}, false},
+      {"on the top edge", kUnitSquare, {0.5, 0}, true},
+      {"on the bottom edge", kUnitSquare, {0.5, 1}, false},
+      {"in the foot of an L", ell, {0.75, 0.75}, true},
+      {"in the notch of an L", ell, {0.75, 0.25}, false},
+      {"inside a doubly wound square", twice, {0.5, 0.5}, false},
+      {"empty polygon", {}, {0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(pointInPolygon(c.polygon, c.point), c.inside);
+  }
+}
+
+TEST(BoundingBox, SpansTheVertices) {
+  EXPECT_EQ(boundingBox({{0.4, 0.9}, {0.1, 0.3}, {0.7, 0.5}}), (Box{0.1, 0.3, 0.7, 0.9}));
+  EXPECT_EQ(boundingBox({}), Box{});
+}
+
+TEST(DistanceToPolygon, IsZeroInsideElseTheNearestEdge) {
+  const Polygon pixels{{100, 100}, {300, 100}, {300, 200}, {100, 200}};
+  struct Case {
+    const char* name;
+    Polygon polygon;
+    Point point;
+    double distance;
+  };
+  const std::vector<Case> cases{
+      {"inside", kUnitSquare, {0.5, 0.5}, 0},
+      {"beside the right edge", kUnitSquare, {1.5, 0.5}, 0.5},
+      {"below the bottom edge", kUnitSquare, {0.25, 1.75}, 0.75},
+      {"beyond a corner", kUnitSquare, {2, 2}, std::sqrt(2.0)},
+      {"in pixels, above an edge", pixels, {150, 40}, 60},
+      {"in pixels, beyond a corner", pixels, {0, 0}, std::sqrt(20000.0)},
+      {"repeated vertex", {{0, 0}, {0, 0}, {1, 0}, {1, 1}}, {2, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_DOUBLE_EQ(distanceToPolygon(c.polygon, c.point), c.distance);
+  }
+  EXPECT_EQ(distanceToPolygon({}, {0, 0}), std::numeric_limits<double>::infinity());
+}
+
+// ─── Hit testing ─────────────────────────────────────────────────────────────────────────────────
+
+TEST(ExitRegion, KnowsTheThreeDirections) {
+  EXPECT_EQ(exitRegion("left"), (Box{0, 0.18, 0.075, 0.82}));
+  EXPECT_EQ(exitRegion("right"), (Box{0.925, 0.18, 1, 0.82}));
+  EXPECT_EQ(exitRegion("back"), (Box{0.3, 0.925, 0.7, 1}));
+  EXPECT_EQ(exitRegion("up"), std::nullopt);
+}
+
+class HitTestTest : public ::testing::Test {
+ protected:
+  // Exits on every side; a cabinet reaching into the left strip; a lamp over the cabinet's corner;
+  // a safe behind a painting that only appears once the painting was moved.
+  CaseDefinition game = roomCase(
+      {makeExit("left", "hall", "Hall"), makeExit("right", "study", "Study"), makeExit("back", "porch", "Porch")},
+      {makeHotspot("cabinet", "Cabinet", rectShape(0, 30, 40, 60)),
+       makeHotspot("lamp", "Lamp", rectShape(30, 20, 50, 40)),
+       makeHotspot("safe", "Safe", rectShape(60, 20, 80, 40), {}, {}, {"painting_moved"}),
+       makeHotspot("painting", "Painting", rectShape(55, 10, 85, 50))});
+};
+
+TEST_F(HitTestTest, FindsExitsFirstThenTheEarliestVisibleHotspot) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> flags;
+    Point point;
+    std::optional<Hit> hit;
+  };
+  const std::vector<Case> cases{
+      {"left strip, right bound", {}, {0.075, 0.5}, Hit{"exit", "left"}},
+      {"just right of the left strip", {}, {0.076, 0.5}, Hit{"hotspot", "cabinet"}},
+      {"left strip, top bound", {}, {0.01, 0.18}, Hit{"exit", "left"}},
+      {"right strip, corner", {}, {0.925, 0.82}, Hit{"exit", "right"}},
+      {"back band, top bound", {}, {0.5, 0.925}, Hit{"exit", "back"}},
+      {"below the right strip", {}, {0.95, 0.9}, std::nullopt},
+      {"exit over a hotspot", {}, {0.05, 0.4}, Hit{"exit", "left"}},
+      {"two hotspots overlap", {}, {0.35, 0.35}, Hit{"hotspot", "cabinet"}},
+      {"only the later one", {}, {0.35, 0.25}, Hit{"hotspot", "lamp"}},
+      {"hidden hotspot", {}, {0.7, 0.3}, Hit{"hotspot", "painting"}},
+      {"shown hotspot", {"painting_moved"}, {0.7, 0.3}, Hit{"hotspot", "safe"}},
+      {"empty wall", {}, {0.5, 0.7}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(hitTest(game, inRoom(c.flags), c.point), c.hit);
+  }
+}
+
+TEST_F(HitTestTest, ExitsFollowListOrderAndUnknownDirectionsHaveNoRegion) {
+  CaseDefinition twoLefts = roomCase({makeExit("sideways", "attic", "Attic"), makeExit("left", "hall", "Hall"),
+                                      makeExit("left", "cellar", "Cellar")},
+                                     {});
+  EXPECT_EQ(hitTest(twoLefts, inRoom(), {0.05, 0.5}), (Hit{"exit", "left"}));
+  EXPECT_EQ(hitTest(twoLefts, inRoom(), {0.5, 0.5}), std::nullopt);
+}
+
+TEST_F(HitTestTest, UnknownSceneHasNothing) {
+  GameState lost = inRoom();
+  lost.scene = "nowhere";
+  EXPECT_EQ(hitTest(game, lost, {0.05, 0.5}), std::nullopt);
+  EXPECT_EQ(anchorPoint(game, lost, "cabinet"), std::nullopt);
+}
+
+// ─── Anchor points ───────────────────────────────────────────────────────────────────────────────
+
+TEST(AnchorPoint, IsTheCentreOfAnUnobstructedRectangle) {
+  const CaseDefinition game = roomCase({}, {makeHotspot("desk", "Desk", rectShape(20, 20, 60, 40))});
+  const std::optional<Point> anchor = anchorPoint(game, inRoom(), "desk");
+  ASSERT_TRUE(anchor);
+  EXPECT_NEAR((*anchor)[0], 0.4, 1e-12);
+  EXPECT_NEAR((*anchor)[1], 0.3, 1e-12);
+}
+
+TEST(AnchorPoint, AvoidsWhatAClickWouldHitInstead) {
+  // The earlier vase covers the middle and right of the shelf: the nearest free samples lie in the
+  // column just left of x 0.3 (i = 7 of 33 across 0.2..0.6).
+  const CaseDefinition game = roomCase(
+      {}, {makeHotspot("vase", "Vase", rectShape(30, 10, 70, 50)), makeHotspot("shelf", "Shelf", rectShape(20, 20, 60, 40))});
+  const std::optional<Point> anchor = anchorPoint(game, inRoom(), "shelf");
+  ASSERT_TRUE(anchor);
+  EXPECT_NEAR((*anchor)[0], 0.2 + 0.4 * 7.5 / 33, 1e-12);
+  EXPECT_NEAR((*anchor)[1], 0.3, 1e-12);
+  EXPECT_EQ(hitTest(game, inRoom(), *anchor), (Hit{"hotspot", "shelf"}));
+}
+
+TEST(AnchorPoint, EqualDistancesKeepGenerationOrder) {
+  // Two samples per side: (0.375 | 0.625)², all four exactly as far from the centre 0.5. The first
+  // generated, (0.375, 0.375), is under the earlier coin; the next is i = 0, j = 1, not i = 1, j = 0.
+  const CaseDefinition game = roomCase({}, {makeHotspot("coin", "Coin", rectShape(30, 30, 45, 45)),
+                                            makeHotspot("tray", "Tray", rectShape(25, 25, 75, 75))});
+  EXPECT_EQ(anchorPoint(game, inRoom(), "tray", 1), (Point{0.375, 0.625}));
+}
+
+TEST(AnchorPoint, FindsAPlaceInsideAConcaveShape) {
+  // The box centre (0.5, 0.5) of this L is the inner corner of its notch, on the outline.
+  const CaseDefinition game =
+      roomCase({}, {makeHotspot("bench", "Bench", polyShape({{20, 20}, {50, 20}, {50, 50}, {80, 50}, {80, 80}, {20, 80}}))});
+  const std::optional<Point> anchor = anchorPoint(game, inRoom(), "bench");
+  ASSERT_TRUE(anchor);
+  EXPECT_EQ(hitTest(game, inRoom(), *anchor), (Hit{"hotspot", "bench"}));
+}
+
+TEST(AnchorPoint, IsNoneWhenNothingCanBeClicked) {
+  const CaseDefinition game = roomCase({makeExit("left", "hall", "Hall")},
+                                       {makeHotspot("mouse_hole", "Mouse hole", rectShape(1, 40, 6, 60)),
+                                        makeHotspot("key", "Key", rectShape(40, 40, 50, 50), {}, {}, {"drawer_open"})});
+  struct Case {
+    const char* name;
+    std::string id;
+  };
+  const std::vector<Case> cases{
+      {"entirely inside an exit region", "mouse_hole"},
+      {"hidden", "key"},
+      {"no such hotspot", "ghost"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(anchorPoint(game, inRoom(), c.id), std::nullopt);
+  }
+  // Without the exit the same hole has an anchor: it was the exit that took every sample.
+  EXPECT_TRUE(anchorPoint(roomCase({}, {game.scenes.find("room")->hotspots[0]}), inRoom(), "mouse_hole"));
+}
+
+// ─── Surfaces ────────────────────────────────────────────────────────────────────────────────────
+
+TEST(SolveLinearSystem, SolvesWithPartialPivoting) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> a;
+    std::vector<double> b;
+    std::vector<double> x;
+  };
+  const std::vector<Case> cases{
+      {"diagonal", {{2, 0}, {0, 4}}, {6, 8}, {3, 2}},
+      // Without a row swap the first pivot would be zero.
+      {"zero on the diagonal", {{0, 1}, {1, 0}}, {2, 3}, {3, 2}},
+      {"three unknowns", {{2, 1, -1}, {-3, -1, 2}, {-2, 1, 2}}, {8, -11, -3}, {2, 3, -1}},
+      {"empty", {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<double> x = solveLinearSystem(c.a, c.b);
+    ASSERT_EQ(x.size(), c.x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) EXPECT_NEAR(x[i], c.x[i], 1e-12);
+  }
+}
+
+TEST(SolveLinearSystem, SingularMatrixGivesNonFiniteNumbers) {
+  const std::vector<double> x = solveLinearSystem({{1, 2}, {2, 4}}, {1, 2});
+  ASSERT_EQ(x.size(), 2u);
+  EXPECT_FALSE(std::isfinite(x[0]) && std::isfinite(x[1]));
+}
+
+TEST(SolveLinearSystem, MismatchedSizesAreAFault) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> a;
+    std::vector<double> b;
+  };
+  const std::vector<Case> cases{
+      {"more rows than right sides", {{1, 0}, {0, 1}}, {1}},
+      {"a short row", {{1, 0}, {1}}, {1, 2}},
+      {"a long row", {{1, 0, 0}, {0, 1, 0}}, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      solveLinearSystem(c.a, c.b);
+      ADD_FAILURE() << "no fault";
+    } catch (const CaseFault& fault) {
+      EXPECT_EQ(std::string(fault.what()).rfind("solveLinearSystem: ", 0), 0u) << fault.what();
+    }
+  }
+}
+
+// Where the column-major matrix3d puts the element point (x, y).
+Point project(const std::array<double, 16>& m, double x, double y) {
+  const double w = m[3] * x + m[7] * y + m[15];
+  return {(m[0] * x + m[4] * y + m[12]) / w, (m[1] * x + m[5] * y + m[13]) / w};
+}
+
+TEST(HomographyMatrix, IsTheIdentityForTheElementsOwnCorners) {
+  const std::array<double, 16> m = homographyMatrix(640, 480, {{0, 0}, {640, 0}, {640, 480}, {0, 480}});
+  const std::array<double, 16> identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NEAR(m[i], identity[i], 1e-12) << "entry " << i;
+}
+
+TEST(HomographyMatrix, PlacesTheCornersOnTheQuadrilateral) {
+  struct Case {
+    const char* name;
+    std::vector<Point> points;
+    std::vector<Point> corners;  // where (0,0), (w,0), (w,h), (0,h) must land
+  };
+  const std::vector<Case> cases{
+      {"moved", {{10, 20}, {110, 20}, {110, 70}, {10, 70}}, {{10, 20}, {110, 20}, {110, 70}, {10, 70}}},
+      {"perspective", {{12, 8}, {180, 30}, {170, 140}, {20, 120}}, {{12, 8}, {180, 30}, {170, 140}, {20, 120}}},
+      {"bottom-left missing", {{0, -10}, {100, -10}, {100, 50}}, {{0, -10}, {100, -10}, {100, 50}, {0, 0}}},
+  };
+  const double w = 100, h = 50;
+  const std::array<Point, 4> element{Point{0, 0}, Point{w, 0}, Point{w, h}, Point{0, h}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::array<double, 16> m = homographyMatrix(w, h, c.points);
+    // The z row and column are fixed so that the element stays flat.
+    EXPECT_EQ(m[2], 0);
+    EXPECT_EQ(m[6], 0);
+    EXPECT_EQ(m[8], 0);
+    EXPECT_EQ(m[9], 0);
+    EXPECT_EQ(m[10], 1);
+    EXPECT_EQ(m[11], 0);
+    EXPECT_EQ(m[14], 0);
+    EXPECT_EQ(m[15], 1);
+    for (std::size_t k = 0; k < element.size(); ++k) {
+      const Point p = project(m, element[k][0], element[k][1]);
+      EXPECT_NEAR(p[0], c.corners[k][0], 1e-9) << "corner " << k;
+      EXPECT_NEAR(p[1], c.corners[k][1], 1e-9) << "corner " << k;
+    }
+  }
+}
+
+TEST(GeometryJson, WritesBoxesAndHits) {
+  EXPECT_EQ(toJson(Box{0, 0.18, 0.075, 0.82}).dump(), R"({"x0":0.0,"y0":0.18,"x1":0.075,"y1":0.82})");
+  EXPECT_EQ(toJson(Hit{"exit", "left"}).dump(), R"({"kind":"exit","id":"left"})");
+}
+
+}  // namespace
+}  // namespace velmora

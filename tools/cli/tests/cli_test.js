@@ -1,0 +1,130 @@
+// End-to-end test of velmora-cli on the shared small case: one run session fed line by line, a
+// replay of the walkthrough, and the exit statuses of bad invocations.
+//
+//   node cli_test.js PATH/TO/velmora-cli PATH/TO/fixtures
+'use strict';
+
+const { spawnSync } = require('child_process');
+const path = require('path');
+
+const [cli, fixtures] = process.argv.slice(2);
+const caseFile = path.join(fixtures, 'small_case.json');
+const walkthroughFile = path.join(fixtures, 'small_walkthrough.json');
+
+let failures = 0;
+function fail(name, message) {
+  failures += 1;
+  console.error(`FAIL ${name}: ${message}`);
+}
+
+// Objects match when every expected key matches; lists match element by element; a RegExp matches
+// a string it finds in; anything else must be equal.
+function matches(actual, expected) {
+  if (expected instanceof RegExp) return typeof actual === 'string' && expected.test(actual);
+  if (Array.isArray(expected)) {
+    return Array.isArray(actual) && actual.length === expected.length && expected.every((e, i) => matches(actual[i], e));
+  }
+  if (expected !== null && typeof expected === 'object') {
+    return actual !== null && typeof actual === 'object' && Object.keys(expected).every((k) => matches(actual[k], expected[k]));
+  }
+  return actual === expected;
+}
+
+function cliRun(args, input) {
+  return spawnSync(cli, args, { input, encoding: 'utf8' });
+}
+
+// ─── run: one session, each line answered in order ───────────────────────────────────────────────
+
+const session = [
+  {
+    name: 'start',
+    send: { command: { type: 'start' } },
+    expect: {
+      ok: true,
+      events: [{ type: 'journal' }, { type: 'scene', id: 'hall' }, { type: 'say' }, { type: 'say', key: 'The house is quiet. Too quiet.' }],
+      state: { scene: 'hall', ticks: 0 },
+    },
+  },
+  { name: 'text that is no JSON', send: 'open the cabinet', expect: { error: /^request is not JSON/ } },
+  {
+    name: 'click',
+    send: { command: { type: 'click', hotspot: 'coat' } },
+    expect: { ok: true, events: [{ type: 'give', item: 'torch', added: true }, { type: 'say' }], state: { inventory: ['torch'] } },
+  },
+  {
+    name: 'blocked exit',
+    send: { command: { type: 'exit', dir: 'left' } },
+    expect: { ok: true, events: [{ type: 'say', key: 'The front door is locked from outside.' }], state: { ticks: 2 } },
+  },
+  { name: 'case fault', send: { query: 'itemView', args: { item: 'lamp' } }, expect: { error: 'unknown item lamp' } },
+  { name: 'unknown query', send: { query: 'teleport' }, expect: { error: 'unknown query teleport' } },
+  { name: 'malformed argument', send: { query: 'hitTest', args: { point: 'here' } }, expect: { error: 'hitTest.point: expected a list' } },
+  { name: 'state kept after errors', send: { query: 'clockText' }, expect: { result: '09:01' } },
+  { name: 'item variant', send: { query: 'itemView', args: { item: 'torch' } }, expect: { result: { desc: 'A small torch. The battery is flat.' } } },
+  {
+    name: 'state replaced',
+    send: { state: { scene: 'garden', flags: ['safe_open', 'cabinet_open'] } },
+    expect: { state: { scene: 'garden', flags: ['safe_open', 'cabinet_open'], ticks: 0, ended: '' } },
+  },
+  { name: 'hint target on the new state', send: { query: 'hintTarget' }, expect: { result: { scene: 'garden', kind: 'hotspot', id: 'inspector' } } },
+  { name: 'hit test', send: { query: 'hitTest', args: { point: [0.7, 0.5] } }, expect: { result: { kind: 'hotspot', id: 'inspector' } } },
+  { name: 'none is null', send: { query: 'findRoute', args: { target: 'attic' } }, expect: { result: null } },
+  { name: 'rank', send: { query: 'rank' }, expect: { result: { title: 'Detective' } } },
+];
+
+{
+  // A blank line is skipped, so it must not shift the answers.
+  const lines = session.map((c) => (typeof c.send === 'string' ? c.send : JSON.stringify(c.send)));
+  const result = cliRun(['run', '--case', caseFile], ['', ...lines].join('\n') + '\n');
+  if (result.status !== 0) fail('run', `exit status ${result.status}: ${result.stderr}`);
+  const answers = result.stdout.split('\n').filter((l) => l !== '');
+  if (answers.length !== session.length) fail('run', `${answers.length} answers to ${session.length} requests`);
+  session.forEach((c, i) => {
+    let answer;
+    try {
+      answer = JSON.parse(answers[i]);
+    } catch (e) {
+      return fail(c.name, `answer is not JSON: ${answers[i]}`);
+    }
+    if (!matches(answer, c.expect)) fail(c.name, `got ${answers[i]}`);
+  });
+}
+
+// ─── replay ──────────────────────────────────────────────────────────────────────────────────────
+
+{
+  const result = cliRun(['replay', '--case', caseFile, walkthroughFile], '');
+  if (result.status !== 0) {
+    fail('replay', `exit status ${result.status}: ${result.stderr}`);
+  } else {
+    const record = JSON.parse(result.stdout);
+    const expect = { errors: [], state: { scene: 'garden', ended: 'solved', ticks: 13 } };
+    if (!matches(record, expect)) fail('replay', `got ${result.stdout}`);
+    if (record.snapshots.length !== 9) fail('replay', `${record.snapshots.length} snapshots for 9 steps`);
+  }
+}
+
+// ─── bad invocations ─────────────────────────────────────────────────────────────────────────────
+
+const invocations = [
+  { name: 'no arguments', args: [], status: 2 },
+  { name: 'unknown mode', args: ['play', '--case', caseFile], status: 2 },
+  { name: 'run without a case', args: ['run'], status: 2 },
+  { name: 'replay without a walkthrough', args: ['replay', '--case', caseFile], status: 2 },
+  { name: 'missing case file', args: ['run', '--case', path.join(fixtures, 'no_such_case.json')], status: 1 },
+  { name: 'case that is no case', args: ['run', '--case', walkthroughFile], status: 1 },
+  { name: 'walkthrough that is no walkthrough', args: ['replay', '--case', caseFile, caseFile], status: 1 },
+];
+
+for (const c of invocations) {
+  const result = cliRun(c.args, '');
+  if (result.status !== c.status) fail(c.name, `exit status ${result.status}, expected ${c.status}`);
+  if (c.status !== 0 && result.stderr === '') fail(c.name, 'no message on stderr');
+}
+
+if (failures > 0) {
+  console.error(`${failures} failure(s)`);
+  process.exit(1);
+}
+console.log('cli tests passed');

@@ -1,0 +1,310 @@
+// Lena's room: the room itself, her desk with the birthday calendar, her bed with the drawings
+// above it, and the nightstand.
+
+#include <cmath>
+#include <numbers>
+
+#include "scenes.hpp"
+#include "velmora/engine/random.hpp"
+
+namespace velmora::quorril::detail {
+
+namespace {
+
+// ─── Room ────────────────────────────────────────────────────────────────────────────────────────
+
+Scene bedroom() {
+  Scene scene = room(
+      "bedroom", "Lena's room",
+      {makeExit("back", "hall_corridor", "Corridor"), makeExit("right", "bedroom_bed", "Bed")},
+      {
+          makeZoomHotspot("desk", "Desk", polyShape({{23.5, 32}, {37, 35}, {48, 49}, {48, 60}, {38, 67}, {24, 60}}),
+                          "bedroom_desk"),
+          makeHotspot("jeans_mirror", "Blue jeans", rectShape(4, 26.5, 19.5, 71),
+                      {branchIf({"track_known", "!found_note5"},
+                                {say("Lena's blue jeans, hung over the mirror. In the back pocket, folded small: note "
+                                     "number five."),
+                                 give("note5"), set({"found_note5"}),
+                                 journal("Lena's fifth note was in the back pocket of the blue jeans hanging over her "
+                                         "mirror. The hunt was nearly over.")}),
+                       branchIf({"found_note5"}, {say("The back pocket is empty now, apart from a bus ticket.")}),
+                       branchAlways({say("A pair of blue jeans slung over the mirror, worn soft at the knees.")})}),
+          plainSpot("mirror", "Mirror", rectShape(3.5, 4, 20, 26.5),
+                    "A tall mirror framed with stickers: quorrils, stars and an old BVG ticket."),
+          plainSpot("chair", "Desk chair", rectShape(31, 66, 47, 88),
+                    "A swivel chair with a hoodie slung over its back, the sleeves still pushed up."),
+          plainSpot("backpack", "Old backpack", rectShape(50, 56, 60, 72),
+                    "An old backpack, retired with a broken zip. The one with the padlock hangs in the hall."),
+          plainSpot("window", "Window", rectShape(52, 8, 80, 40),
+                    "Roofs and the church spire on Oma Irena's street. Lena can almost wave from here."),
+          plainSpot("poster", "Poster", rectShape(81, 10, 92, 38),
+                    "A quorril poster: 'Be round. Be brave.' Lena seems to take it seriously."),
+          plainSpot("floor_bag", "Gym bag", rectShape(8, 78, 26, 92),
+                    "A gym bag, half unpacked: a swimsuit, a towel, a library book three weeks overdue."),
+          makeExitHotspot("bed", "Bed", rectShape(62.5, 51.5, 93, 73.5), "bedroom_bed"),
+      });
+  scene.onFirstEnter = {
+      say("Lena's room: posters, drawings, a desk buried in cables. Someone has been through the "
+          "drawers here as well.")};
+  return scene;
+}
+
+// ─── Desk and calendar ───────────────────────────────────────────────────────────────────────────
+
+enum class CalendarView { Scene, Closeup };
+
+// A circle drawn by hand: a little more than one turn, each point's radii jittered and the loop
+// drifting sideways as it closes.
+Json handDrawnCircle(SeededRandom& draw) {
+  Json points = Json::array();
+  for (int n = 0; n < 50; ++n) {
+    const double degrees = 8.0 * n - 30;
+    const double angle = degrees * std::numbers::pi / 180;
+    const double across = 30 + uniform(draw, -1.5, 1.5);
+    const double down = 21 + uniform(draw, -1.5, 1.5);
+    points.push_back(Json::array({across * std::cos(angle) + 0.012 * 8 * n, down * std::sin(angle) - 1}));
+  }
+  Json line = Json::object();
+  line["type"] = "line";
+  line["points"] = std::move(points);
+  line["closed"] = false;
+  line["stroke"] = "#d61c46d7";
+  line["width"] = 5;
+  return line;
+}
+
+// The classic heart curve, shrunk to three quarters and set off to the upper right of the circle.
+Json heart() {
+  Json points = Json::array();
+  for (int t = 0; t < 60; ++t) {
+    const double theta = 6.0 * t * std::numbers::pi / 180;
+    const double x = 36 + 0.75 * 16 * std::pow(std::sin(theta), 3);
+    const double y =
+        -30 - 0.75 * (13 * std::cos(theta) - 5 * std::cos(2 * theta) - 2 * std::cos(3 * theta) - std::cos(4 * theta));
+    points.push_back(Json::array({x, y}));
+  }
+  Json shape = Json::object();
+  shape["type"] = "line";
+  shape["points"] = std::move(points);
+  shape["closed"] = true;
+  shape["fill"] = "#d61c46be";
+  return shape;
+}
+
+// Lena's mark around Oma's birthday. It is drawn once in the desk photograph, where the mark sits
+// at (0.27, 0.2682) and a decal unit is 1/4800 of the photo's height; the close-up shows the region
+// x 0.11–0.47, y 0.015–0.33 of that photo, so there the same mark is moved and enlarged.
+Overlay calendarDecal(CalendarView view) {
+  const bool closeup = view == CalendarView::Closeup;
+  const double x0 = closeup ? 0.11 : 0, y0 = closeup ? 0.015 : 0;
+  const double x1 = closeup ? 0.47 : 1, y1 = closeup ? 0.33 : 1;
+  SeededRandom draw = seededRandom(4);
+  Overlay decal;
+  decal.type = "decal";
+  decal.x = (0.27 - x0) / (x1 - x0);
+  decal.y = (0.2682 - y0) / (y1 - y0);
+  decal.scale = 1 / (4800 * (y1 - y0));
+  decal.rot = 8;
+  decal.blur = 0.8;
+  decal.marks = Json::array({handDrawnCircle(draw), heart()});
+  decal.text = DecalText{"scene.calendar.bday", "Oma!", -46.45, 28.74, 30, -8, "hand_bold", "#d61c46d7"};
+  return decal;
+}
+
+Hotspot phone() {
+  return makeHotspot(
+      "phone", "Lena's phone", polyShape({{63, 50.3}, {74.5, 49.5}, {75.5, 53.8}, {64, 54.5}}),
+      {branchIf({"!phone_charged", "!cable_free"},
+                {say("Lena's phone, face down and dead. Its charger cable vanishes into the tangle under the desk."),
+                 set({"phone_seen"}),
+                 journal("Lena had left her phone on her desk with a flat battery. She must have left in a hurry.")}),
+       branchIf({"!phone_charged", "cable_free"},
+                {say("I plug in the freed charger. The phone lights up and asks for a four-digit PIN."),
+                 set({"phone_charged", "phone_seen"}),
+                 journal("I charged Lena's phone with the cable from under her desk. It wanted a four-digit PIN.")}),
+       branchAlways({puzzle("lena_phone")})});
+}
+
+Scene bedroomDesk() {
+  Scene scene = room(
+      "bedroom_desk", "Lena's desk", {makeExit("back", "bedroom", "Back to the room")},
+      {
+          makeZoomHotspot("calendar", "Birthday calendar", rectShape(23, 3, 45.5, 31.5), "cu_calendar"),
+          phone(),
+          makeHotspot("power_strip", "Power strip", rectShape(30, 82, 49, 87),
+                      {branchIf({"!cable_free"},
+                                {say("A power strip on the floor, switched on. The phone charger's lead disappears "
+                                     "into the knot beside it.")}),
+                       branchAlways({say("The power strip feeds the phone charger now. A small light, a small "
+                                         "victory.")})}),
+          makeHotspot("cables", "Cables",
+                      polyShape({{46, 85}, {55, 79}, {69, 75}, {72, 85}, {71, 93}, {60, 94}, {46, 93}}),
+                      {branchIf({"!cable_free"},
+                                {say("I pick the knot of cables apart on my knees until the phone charger's lead comes "
+                                     "free."),
+                                 set({"cable_free"}),
+                                 journal("Under Lena's desk I freed the phone charger from a knot of cables.")}),
+                       branchAlways({say("The rest of the cables can stay tangled. I have what I need.")})}),
+          plainSpot("checklist", "To-do list", rectShape(48, 8, 60, 26),
+                    "A to-do list pinned to the wall: 'Biology report. Mama's birthday!! Quorril surgery (done).'"),
+          plainSpot("headphones", "Headphones", rectShape(78, 46, 92, 58),
+                    "Big over-ear headphones, one cushion patched with purple tape."),
+          plainSpot("books", "School books", rectShape(6, 40, 20, 62),
+                    "Biology, Polish grammar and a German novel with every other page dog-eared."),
+          plainSpot("book2", "Sketchbook", rectShape(22, 56, 38, 66),
+                    "A sketchbook open at an unfinished quorril in a paramedic's vest. For Mama, surely."),
+          plainSpot("laptop", "Laptop", rectShape(40, 44, 60, 62),
+                    "A school laptop under a skin of stickers. Its battery is as flat as the phone's."),
+          plainSpot("folder", "Folder", rectShape(78, 60, 94, 70),
+                    "A folder marked 'OMA 88', full of old photos sorted by decade. A present in progress."),
+          plainSpot("flowers", "Flowers", rectShape(62, 30, 72, 48),
+                    "Asters wilting in a jam jar. Picked, not bought."),
+          plainSpot("pencils", "Pencils", rectShape(21, 44, 27, 55),
+                    "A mug of pencils and fineliners. Only the purple ones are chewed."),
+          plainSpot("pig", "Piggy bank", rectShape(74, 36, 84, 45),
+                    "A piggy bank that rattles with a few coins. Too light; the real savings are somewhere else."),
+          plainSpot("frame_desk", "Photo of Oma", rectShape(86, 30, 96, 45),
+                    "Lena and Oma Irena pulling the same face at the camera. Identical noses, sixty-odd years apart."),
+          plainSpot("wall_art", "Drawings on the wall", rectShape(62, 6, 90, 26),
+                    "Pinned-up sketches: pigeons, hands, and a surprisingly good study of a radiator."),
+      });
+  scene.overlays = {calendarDecal(CalendarView::Scene)};
+  return scene;
+}
+
+Scene calendar() {
+  Scene scene = room(
+      "cu_calendar", "Birthday calendar", {makeExit("back", "bedroom_desk", "Back to the desk")},
+      {
+          makeHotspot("bday", "Fifth of July", rectShape(40.5, 77.8, 48.5, 83.7),
+                      {branchIf({"!bday_seen"},
+                                {say("The fifth of July, ringed with a red heart and 'Oma!'. In tiny print underneath: "
+                                     "'*1938'."),
+                                 set({"bday_seen"}),
+                                 journal("Lena's birthday calendar marked Oma Irena's birthday: 5 July 1938.")}),
+                       branchAlways({say("Fifth of July, Oma, 1938. Lena doesn't forget a birthday.")})}),
+          plainSpot("cal_art", "Calendar pictures", rectShape(35, 6, 95, 55),
+                    "A perpetual birthday calendar illustrated by Lena herself: a quorril for every month, in a "
+                    "scarf by November."),
+          plainSpot("pendant", "Pendant", rectShape(8, 20, 26, 60),
+                    "A tin quorril pendant on a ribbon, hung from a pin beside the calendar. Slightly bent, much "
+                    "loved."),
+      });
+  scene.overlays = {calendarDecal(CalendarView::Closeup)};
+  return scene;
+}
+
+// ─── Bed, drawings and nightstand ────────────────────────────────────────────────────────────────
+
+Hotspot pillow() {
+  return makeHotspot(
+      "pillow", "Pillow", polyShape({{8, 33}, {40, 33}, {40, 47}, {33, 50.5}, {4, 48}}),
+      {branchIf({"!diary_found"},
+                {say("Under the pillow: a diary with a three-digit lock and a picture rebus on its cover."),
+                 set({"diary_found"}),
+                 journal("Lena's diary was under her pillow, locked with a three-digit code. Its cover carried a "
+                         "little picture rebus.")}),
+       branchIf({"!diary_read"}, {puzzle("diary")}),
+       branchAlways({doc("Lena's diary", {docRef("diary1"), docRef("diary2"), docRef("diary3"), docRef("diary4")},
+                         "The last four entries")})});
+}
+
+Scene bedroomBed() {
+  return room(
+      "bedroom_bed", "Lena's bed",
+      {makeExit("back", "bedroom", "Back to the room"), makeExit("left", "bedroom_nightstand", "Nightstand")},
+      {
+          makeZoomHotspot("drawings", "Drawings", rectShape(48.5, 39, 71, 50), "cu_drawings"),
+          pillow(),
+          plainSpot("drawer", "Bed drawer", rectShape(20, 72, 60, 82),
+                    "A drawer under the bed: winter jumpers and a shoebox of old birthday cards, all kept."),
+          plainSpot("basket", "Laundry basket", rectShape(78, 62, 92, 84),
+                    "A laundry basket, mostly black hoodies and odd socks."),
+          plainSpot("wardrobe", "Wardrobe", rectShape(76, 5, 98, 58),
+                    "Inside the wardrobe door, a height chart in pencil: Lena at five, at ten, at fifteen."),
+          plainSpot(
+              "rug", "Rug", rectShape(10, 84, 74, 92),
+              "A round rug shaped like a quorril's face. There is no way to the wardrobe except across its nose."),
+          plainSpot("duvet", "Duvet", rectShape(8, 50.5, 72, 71),
+                    "A quorril-print duvet, thrown back. She got up quickly this morning and didn't make the bed."),
+      });
+}
+
+Scene drawings() {
+  // Lena numbers every drawing in its corner; the flowers and the boat give two digits of her
+  // diary's code.
+  return room("cu_drawings", "Lena's drawings", {makeExit("back", "bedroom_bed", "Back to the bed")},
+              {
+                  plainSpot("boat", "Boat", rectShape(8, 8, 46, 44),
+                            "A sailing boat in purple ink on a choppy sea. In the corner, small and neat: '7'."),
+                  plainSpot("flowers_pic", "Flowers", rectShape(54, 8, 92, 44),
+                            "A bunch of wild flowers, and in the corner a small '5'. Lena numbers her drawings."),
+                  plainSpot("watch", "Pocket watch", rectShape(8, 50, 46, 86),
+                            "A pocket watch drawn from life, every scratch on the case. Number '2' in the corner."),
+                  plainSpot("ring", "Ring", rectShape(54, 50, 92, 86),
+                            "A ring with a dark red stone, shaded with care. Numbered '9'."),
+              });
+}
+
+Hotspot lamp() {
+  return makeHotspot(
+      "lamp", "Bedside lamp", rectShape(48, 22, 74.5, 54),
+      {branchAlways({say("A bedside lamp with an old-fashioned bulb that runs properly hot.")})},
+      useWith("note3",
+              {branchIf({"has:note3", "!note3_heated"},
+                        {say("I hold the note close to the hot bulb. Brown writing blooms on the blank paper: lemon "
+                             "juice, heated into sight."),
+                         set({"note3_heated"}),
+                         journal("Held against the hot bulb of Lena's bedside lamp, the blank third note showed a "
+                                 "hidden line written in lemon juice.")}),
+               branchIf({"note3_heated"}, {say("The hidden line is out. More heat would only scorch it.")})}));
+}
+
+Scene bedroomNightstand() {
+  return room(
+      "bedroom_nightstand", "Nightstand", {makeExit("back", "bedroom_bed", "Back to the bed")},
+      {
+          makeHotspot("fox", "Porcelain fox", rectShape(55.5, 45.5, 66, 54),
+                      {branchIf({"note3_heated", "!fox_seen"},
+                                {say("The fox from the hidden line, sitting at the foot of the lamp. Its nose points "
+                                     "straight at the manga."),
+                                 set({"fox_seen"}),
+                                 journal("The hidden line on Lena's third note led to the porcelain fox on her "
+                                         "nightstand. The fox pointed at her manga.")}),
+                       branchIf({"fox_seen"}, {say("The fox has made its point: the manga.")}),
+                       branchAlways({say("A little porcelain fox at the foot of the lamp, its ears rubbed shiny.")})}),
+          makeHotspot("manga", "Manga", rectShape(24, 51, 46, 64),
+                      {branchIf({"fox_seen", "!found_note4"},
+                                {say("Between the pages of the top volume, used as a bookmark: note number four."),
+                                 give("note4"), set({"found_note4"}),
+                                 journal("Lena's fourth note was a bookmark in the manga on her nightstand.")}),
+                       branchIf({"found_note4"}, {say("The top volume has lost its bookmark. I'll remember the "
+                                                      "page.")}),
+                       branchAlways({say("A stack of dog-eared manga about a girl and a monster who is secretly her "
+                                         "friend.")})}),
+          lamp(),
+          plainSpot("plush", "Plush quorril", rectShape(6, 28, 22, 50),
+                    "A small quorril with one eye re-stitched. The sewing runs in the family."),
+          plainSpot("glasses_ns", "Sunglasses", rectShape(28, 44, 44, 50.5),
+                    "Heart-shaped sunglasses with one lens missing. Summer's souvenir."),
+          plainSpot("nivea", "Nivea tin", rectShape(76, 48, 86, 54),
+                    "The blue Nivea tin: the smell of every grandmother's handbag."),
+          plainSpot("clutter", "Clutter", rectShape(24, 66, 74, 74),
+                    "Hair clips, a phone case, a bubble-tea receipt and a dead battery."),
+          plainSpot("magazines", "Magazines", rectShape(8, 78, 50, 90),
+                    "Art magazines and a how-to-draw book, bristling with sticky notes."),
+      });
+}
+
+}  // namespace
+
+void addBedroomScenes(CaseDefinition& game) {
+  game.scenes.put("bedroom", bedroom());
+  game.scenes.put("bedroom_desk", bedroomDesk());
+  game.scenes.put("cu_calendar", calendar());
+  game.scenes.put("bedroom_bed", bedroomBed());
+  game.scenes.put("cu_drawings", drawings());
+  game.scenes.put("bedroom_nightstand", bedroomNightstand());
+}
+
+}  // namespace velmora::quorril::detail

@@ -1,0 +1,271 @@
+// The hallway: the coat rack by the front door, the corridor with its doors, and the close-ups of
+// the map, the record player and the sideboard where the treasure hunt begins and ends.
+
+#include "scenes.hpp"
+
+namespace velmora::quorril::detail {
+
+namespace {
+
+// ─── Coats ───────────────────────────────────────────────────────────────────────────────────────
+
+Action schoolLetter() { return doc("Letter from school", {docRef("school_letter")}, "Found in Zofia's tote bag"); }
+
+Scene hallCoats() {
+  Scene scene = room(
+      "hall_coats", "Hall", {makeExit("back", "living", "Living room"), makeExit("left", "hall_corridor", "Corridor")},
+      {
+          makeHotspot("backpack", "Lena's backpack", rectShape(80, 34.5, 94, 50),
+                      {branchIf({"!backpack_open"},
+                                {say("Lena's school backpack, its zips chained together with a three-digit padlock. "
+                                     "She means it."),
+                                 puzzle("backpack")}),
+                       branchAlways({say("The padlock hangs open. What the backpack guarded is in my pocket now.")})}),
+          makeHotspot(
+              "tote", "Tote bag", rectShape(67.5, 35, 83, 60.5),
+              {branchIf({"!letter_read"},
+                        {say("In Zofia's tote bag, between a water bottle and her ASB lanyard: an opened letter "
+                             "from Lena's school."),
+                         schoolLetter(), set({"letter_read"}),
+                         journal("Zofia's tote bag held a letter from Lena's school, opened and read. Zofia "
+                                 "had had more on her mind this month than a missing earring.")}),
+               branchAlways({schoolLetter()})}),
+          plainSpot("bags", "Shopping bags", rectShape(56, 36, 66.5, 58),
+                    "Shopping bags on a hook, one still holding a receipt from the greengrocer on Torstraße."),
+          plainSpot("crossbody", "Crossbody bag", rectShape(48, 38, 55, 56),
+                    "Zofia's off-duty bag: lipstick, plasters, and a spare pair of nitrile gloves. Once a paramedic."),
+          makeHotspot(
+              "puffer", "Puffer jacket", rectShape(15, 35, 35, 63),
+              {branchIf({"!coat_checked"},
+                        {say("Every pocket of the puffer jacket is turned inside out. Someone searched the "
+                             "coats, and not for gloves."),
+                         set({"coat_checked"}),
+                         journal("Every pocket of the puffer jacket in the hall had been turned out. While I "
+                                 "slept, Marek searched the coats for something small.")}),
+               branchAlways({say("The pockets still hang out like tongues. Nothing more to learn from them.")})}),
+          plainSpot("plaid", "Plaid blanket", rectShape(18, 69, 36, 77),
+                    "A checked blanket folded at the end of the bench, for Oma's visits when the stairs wear her out."),
+          plainSpot("blue_jacket", "Blue jacket", rectShape(36, 34, 47, 66),
+                    "Marek's blue jacket. The inside pocket gapes, its button torn off: something was pulled out in a "
+                    "hurry."),
+          plainSpot("hats", "Hat shelf", rectShape(20, 20, 60, 31),
+                    "A beanie, Zofia's ASB cap and a straw sun hat that nobody will admit to owning."),
+          plainSpot("umbrella", "Umbrella", rectShape(86, 52, 92, 86),
+                    "A folding umbrella, bone dry. Nobody has come in from the rain today."),
+          plainSpot("bench", "Shoe bench", rectShape(12, 72, 88, 88),
+                    "Three pairs are missing: Zofia's work boots, Lena's trainers and Marek's loafers. Everybody left; "
+                    "I stayed."),
+      });
+  scene.onFirstEnter = {
+      say("The hall smells of Marek's aftershave. He stood here not long ago, putting on his shoes.")};
+  return scene;
+}
+
+// ─── Corridor and its close-ups ──────────────────────────────────────────────────────────────────
+
+Scene hallCorridor() {
+  return room(
+      "hall_corridor", "Corridor", {makeExit("back", "hall_coats", "Coats")},
+      {
+          makeZoomHotspot("turntable", "Record player", rectShape(49, 39, 75, 54), "hall_turntable"),
+          makeExitHotspot("door_bedroom", "Lena's door", rectShape(18.5, 11, 39.5, 58), "bedroom"),
+          plainSpot("bathroom", "Bathroom", rectShape(41, 12, 48.5, 38.5),
+                    "The bathroom cabinet stands open, its bottles shuffled about. Marek wasn't looking for aspirin."),
+          makeZoomHotspot("sideboard", "Sideboard",
+                          polyShape({{62, 50}, {82, 50}, {93, 56}, {93, 68}, {70, 68}, {62, 58}}), "hall_sideboard"),
+          makeZoomHotspot("map", "Map", rectShape(73.5, 10, 87, 28.5), "cu_map"),
+          plainSpot("radiator", "Radiator", rectShape(4, 62, 17, 76),
+                    "An old ribbed radiator with a pair of football socks drying on it. Lena's, size 38."),
+          plainSpot("vase", "Vase", rectShape(84, 38, 90, 52),
+                    "A vase of dried lavender from somewhere sunnier than Berlin in September."),
+          plainSpot("drawers", "Chest of drawers", rectShape(46, 55, 61.5, 76),
+                    "Every drawer of the chest is a finger's width open. Searched, and shut by someone in a hurry."),
+          plainSpot("mirror", "Hall mirror", rectShape(3, 14, 16, 46),
+                    "The hall mirror. I look like someone who slept through a crime in their own clothes."),
+          plainSpot("switch", "Light switches", rectShape(40.5, 41, 43, 45.5),
+                    "Switches for the hall and the bathroom. The corridor bulb has been dead for a while."),
+      });
+}
+
+Scene cityMap() {
+  return room("cu_map", "Map of Mitte", {makeExit("back", "hall_corridor", "Back to the corridor")},
+              {plainSpot("mapdetail", "Map of Mitte", rectShape(5, 5, 95, 90),
+                         "A framed map of Mitte. A purple felt-tip line runs from this building three streets over, to "
+                         "a heart and the word 'Oma'.")});
+}
+
+Scene hallTurntable() {
+  return room(
+      "hall_turntable", "Record player", {makeExit("back", "hall_corridor", "Back to the corridor")},
+      {
+          makeHotspot("record", "Records", rectShape(79, 33.5, 100, 58.5),
+                      {branchIf({"found_note4", "!track_known"},
+                                {say("On the front of the stack, one LP with a song ringed in purple pen: 'Blue "
+                                     "Jeans'. Lena's clues are getting cheeky."),
+                                 set({"track_known"}),
+                                 journal("Lena's fourth note led to the records in the hall. One song was ringed in "
+                                         "purple: 'Blue Jeans'. The next note must be in her jeans.")}),
+                       branchIf({"track_known"}, {say("'Blue Jeans', ringed in purple. The jeans are in her room.")}),
+                       branchAlways({say("Niemen, Kraftwerk, Lana Del Rey: mother and daughter share one record "
+                                         "collection.")})}),
+          makeHotspot("robot", "Robot vacuum", rectShape(20.5, 56.5, 28.5, 63),
+                      {branchIf({"!robot_checked"},
+                                {say("I open the robot vacuum's dust bin. Among the fluff: three torn scraps of paper "
+                                     "with handwriting on them."),
+                                 give("torn_a"), give("torn_b"), give("torn_c"), set({"robot_checked"}),
+                                 journal("In the robot vacuum's dust bin I found three torn pieces of a note in "
+                                         "Zofia's handwriting. Someone had hidden them where nobody ever looks.")}),
+                       branchAlways({say("Nothing left in the dust bin but fluff and one of Lena's hair ties.")})}),
+          plainSpot("dyson", "Stick vacuum", rectShape(6, 30, 17, 88),
+                    "A cordless stick vacuum on its wall mount. Two vacuums in one flat, and still the crumbs win."),
+          plainSpot("switch_console", "Game console", rectShape(34, 58, 50, 64),
+                    "A game console in its dock, a quorril adventure paused on the title screen."),
+          plainSpot("turntable", "Turntable", rectShape(40, 33, 76, 52),
+                    "A belt-drive record player from the eighties, kept with love. The stylus is new."),
+          plainSpot("glass", "Glass", rectShape(30, 41, 36.5, 52),
+                    "A glass with a ring of dried apple juice. Abandoned halfway through a song."),
+          plainSpot("socket", "Socket", rectShape(20, 42, 25, 47),
+                    "One socket, four plugs: record player, console, router and the robot's dock."),
+          plainSpot("cabinet", "Record cabinet", rectShape(18, 52, 98, 90),
+                    "A low cabinet of LPs sorted by the colour of their spines, not by artist. That's Lena."),
+      });
+}
+
+// ─── Sideboard ───────────────────────────────────────────────────────────────────────────────────
+
+Action framePhoto() { return doc("Back of the photo", {docRef("frame_back")}, "Written on the back of the frame"); }
+
+Hotspot earringDish() {
+  return makeHotspot(
+      "earring_real", "Dark earring", rectShape(33.5, 73.5, 42, 82.3),
+      {branchIf({"found_note5", "glasses_on"},
+                {say("Through the glasses I see it: among the glass and tin, one dark red stone set in old gold. Oma "
+                     "Irena's garnet."),
+                 give("earring"), set({"earring_found"}),
+                 journal("With the reading glasses on, I found the real garnet earring among the costume jewellery "
+                         "on the sideboard. Lena hid it in plain sight for her mother's birthday.")}),
+       branchIf({"found_note5"},
+                {say("The last note says it's here, but the dish is a blur of red and gold. My eyes need help.")}),
+       branchAlways({say("A dish of costume earrings, glass and tin. Pretty, and worth nothing.")})});
+}
+
+Hotspot readingGlasses() {
+  return makeHotspot(
+      "glasses", "Reading glasses", rectShape(5.5, 68.5, 33, 77),
+      {branchIf({"found_note5", "!earring_found"},
+                {say("I borrow Zofia's reading glasses. The sideboard snaps into focus, down to the scratches."),
+                 set({"glasses_on"})}),
+       branchIf({"glasses_on"}, {say("I'm wearing them already. Everything small looks big and honest.")}),
+       branchAlways({say("Reading glasses, plus one and a half. Zofia's. Close things have gone a little soft for me "
+                         "lately, too.")})},
+      useWith(
+          "pawn_ticket",
+          {branchIf({"!pawn_read"},
+                    {say("Under the lenses the smudged print comes clear: one garnet earring, pledged in the name "
+                         "of Marek Wolski."),
+                     set({"pawn_read"}),
+                     journal("Through Zofia's reading glasses I could read the pawn ticket at last: Marek had pawned "
+                             "one of Oma Irena's garnet earrings.")}),
+           branchAlways({say("I've read the ticket. Once was enough.")})}));
+}
+
+std::vector<Hotspot> sideboardHotspots() {
+  return {
+      earringDish(),
+      makeHotspot("hoops", "Hoop earrings", rectShape(56.5, 71.5, 70, 79.5),
+                  {branchIf({"glasses_on"},
+                            {say("Gold-plated hoops, the plating rubbed off at the hinge. Pretty, but not these.")}),
+                   branchAlways({say("Big hoop earrings, a golden blur at this distance.")})}),
+      makeHotspot("scissors", "Scissors",
+                  polyShape({{56.6, 77.9}, {57.6, 79.3}, {51, 83.6},   {47.5, 85.8}, {45, 88.3},   {42.5, 90.3},
+                             {33.5, 92.3}, {30.6, 94.6}, {27.5, 98.3}, {22, 99.4},   {16.5, 98.8}, {14.8, 95.3},
+                             {16.5, 92.8}, {13.3, 91.5}, {12, 88.6},   {14.5, 86},   {20, 84.5},   {30, 84},
+                             {37.5, 84.8}, {42, 84.4},   {46.5, 82.3}, {53.5, 78.8}}),
+                  {branchAlways({say("Small sewing scissors with a sharp point. I'll borrow them."), give("scissors"),
+                                 set({"has_taken_scissors"})})},
+                  {}, {"!has_taken_scissors"}),
+      readingGlasses(),
+      makeHotspot("thread", "Thread", rectShape(67, 78, 75, 86.5),
+                  {branchIf({"quorril_seam_seen", "!thread_match"},
+                            {say("Purple thread, the exact shade of the quorril's new seam, and the reel nearly "
+                                 "empty."),
+                             set({"thread_match"}),
+                             journal("The purple thread in the sewing box matched the fresh seam on the quorril. Lena "
+                                     "had sewn it shut herself.")}),
+                   branchAlways({say("Reels of thread in every colour. The purple one is almost used up.")})}),
+      makeHotspot("box", "Sewing box",
+                  polyShape({{22, 45.5}, {46, 38}, {52, 38.5}, {78, 55.5}, {78, 63}, {49, 76}, {46.5, 74}, {22, 55}}),
+                  {branchIf({"!found_note1"},
+                            {say("Under the pincushion in the sewing box: a folded note with 'MAMA' on the outside, "
+                                 "in Lena's hand."),
+                             give("note1"), set({"found_note1"}),
+                             journal("In the sewing box on the sideboard I found a note from Lena to her mother: the "
+                                     "first clue of a birthday treasure hunt.")}),
+                   branchAlways({say("Needles, buttons, a measuring tape. The first note came from here.")})}),
+      makeHotspot(
+          "bowl", "Key bowl", rectShape(4.5, 27.5, 29, 41.5),
+          {branchIf({"glasses_on"}, {say("Keys, coins, a two-złoty piece and a tram ticket from this morning. Nothing "
+                                         "hidden.")}),
+           branchAlways({say("A bowl of keys and loose change, a blur of metal.")})}),
+      plainSpot("tree", "Jewellery tree", rectShape(74, 12, 90, 46),
+                "A little brass tree hung with bracelets and a silver chain. No earrings on its branches."),
+      makeHotspot(
+          "frame", "Photo frame", rectShape(22, 13, 37.5, 38),
+          {branchIf({"!frame_seen"},
+                    {say("Lena and Zofia on a windy beach, both laughing. Something is written on the back of "
+                         "the frame."),
+                     framePhoto(), set({"frame_seen"}),
+                     journal("Behind the photo of Lena and Zofia on the sideboard, Lena had written the date of "
+                             "their best day and a line about her lock.")}),
+           branchAlways({framePhoto()})}),
+      plainSpot("rabbit", "China rabbit", rectShape(6, 44, 18, 64),
+                "A china rabbit with a chipped ear. Oma's, kept for luck, and dusted more often than the rest."),
+      plainSpot("lid", "Box lid", rectShape(40, 20, 66, 37.5),
+                "The sewing box's quilted lid, propped against the wall. Embroidered inside: 'Irena 1961'."),
+      plainSpot("bb", "BB cream", rectShape(81, 58, 92, 64),
+                "A tube of BB cream, Zofia's one concession to make-up before a twelve-hour shift."),
+      plainSpot("punch", "Hole punch", rectShape(77, 67, 95, 77),
+                "A hole punch, its tray full of paper dots. Lena's notes all have two neat holes; now I know where "
+                "from."),
+      plainSpot("cables", "Chargers", rectShape(78, 82, 98, 92),
+                "A nest of chargers. Not one of them fits anything I own."),
+      plainSpot("zigzag", "Pinking shears", rectShape(57, 87, 77, 92.2),
+                "Pinking shears, the zigzag kind. Useless on a seam that has to be sewn shut again."),
+  };
+}
+
+Overlay sideboardPatch(const std::string& image, std::array<double, 4> rect, const std::string& flag) {
+  Overlay patch;
+  patch.type = "image";
+  patch.when = {flag};
+  patch.image = overlayImage(image);
+  patch.rect = rect;
+  return patch;
+}
+
+Scene hallSideboard() {
+  Scene scene = room("hall_sideboard", "Sideboard", {makeExit("back", "hall_corridor", "Back to the corridor")},
+                     sideboardHotspots());
+  // The reading glasses only help while the detective stays at the sideboard.
+  scene.onLeave = {unset({"glasses_on"})};
+  scene.overlays = {
+      sideboardPatch("sideboard_no_scissors",
+                     {0.08649553571428571, 0.7539583333333333, 0.5231584821428571, 0.24604166666666666},
+                     "has_taken_scissors"),
+      sideboardPatch("sideboard_no_earring", {0.31138392857142855, 0.7175, 0.13113839285714285, 0.123125},
+                     "earring_found"),
+  };
+  return scene;
+}
+
+}  // namespace
+
+void addHallScenes(CaseDefinition& game) {
+  game.scenes.put("hall_coats", hallCoats());
+  game.scenes.put("hall_corridor", hallCorridor());
+  game.scenes.put("cu_map", cityMap());
+  game.scenes.put("hall_turntable", hallTurntable());
+  game.scenes.put("hall_sideboard", hallSideboard());
+}
+
+}  // namespace velmora::quorril::detail

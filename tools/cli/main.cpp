@@ -1,11 +1,15 @@
 // velmora-cli: plays a case without a screen.
 //
-//   velmora-cli run --case FILE                    one JSON request per input line, one answer each
-//   velmora-cli replay --case FILE WALKTHROUGH     prints the replay record of a walkthrough
+//   velmora-cli run [--case FILE [--prepare]]             one JSON request per input line, one answer each
+//   velmora-cli replay [--case FILE [--prepare]] [WALKTHROUGH]  the replay record of a walkthrough
+//   velmora-cli case                                      the shipped case, prepared, as JSON
+//   velmora-cli strings [--locale CODE]                   the shipped case's text table as JSON
 //
-// The case is read as it stands: its text fields are passed through untranslated, so events carry
-// the authored English lines. Exit status: 0 after a run or a replay, 1 when a file cannot be read
-// or is no valid case or walkthrough, 2 for a usage error.
+// Without --case the shipped case is played, prepared (its texts are keys) and with its own
+// walkthrough. A --case file is read as it stands, its text fields passed through untranslated so
+// that events carry the authored English lines, unless --prepare turns them into keys first.
+// Exit status: 0 on success, 1 when a file cannot be read or is no valid case or walkthrough, 2 for
+// a usage error.
 
 #include <fstream>
 #include <iostream>
@@ -14,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "velmora/content/quorril.hpp"
+#include "velmora/content/text.hpp"
 #include "velmora/engine/engine.hpp"
 #include "velmora/engine/protocol.hpp"
 
@@ -22,12 +28,16 @@ namespace {
 using velmora::Json;
 
 constexpr const char* kUsage =
-    "usage: velmora-cli run --case FILE\n"
-    "       velmora-cli replay --case FILE WALKTHROUGH.json\n";
+    "usage: velmora-cli run [--case FILE [--prepare]]\n"
+    "       velmora-cli replay [--case FILE [--prepare]] [WALKTHROUGH.json]\n"
+    "       velmora-cli case\n"
+    "       velmora-cli strings [--locale CODE]\n";
 
 struct Options {
   std::string mode;
   std::string casePath;
+  bool prepare = false;
+  std::string locale = "en-US";
   std::vector<std::string> rest;
 };
 
@@ -46,16 +56,26 @@ Options parseOptions(int argc, char** argv) {
     if (arg == "--case") {
       if (i + 1 >= argc) throw Failure{2, "velmora-cli: --case needs a file\n"};
       options.casePath = argv[++i];
+    } else if (arg == "--prepare") {
+      options.prepare = true;
+    } else if (arg == "--locale") {
+      if (i + 1 >= argc) throw Failure{2, "velmora-cli: --locale needs a language code\n"};
+      options.locale = argv[++i];
     } else if (arg == "-h" || arg == "--help") {
       throw Failure{0, kUsage};
     } else {
       options.rest.push_back(arg);
     }
   }
-  bool replay = options.mode == "replay";
-  if (options.mode != "run" && !replay) throw Failure{2, kUsage};
-  if (options.casePath.empty()) throw Failure{2, "velmora-cli: --case FILE is required\n"};
-  if (options.rest.size() != (replay ? 1u : 0u)) throw Failure{2, kUsage};
+  const std::string& mode = options.mode;
+  if (mode != "run" && mode != "replay" && mode != "case" && mode != "strings") throw Failure{2, kUsage};
+  if (options.prepare && options.casePath.empty()) throw Failure{2, "velmora-cli: --prepare goes with --case\n"};
+  bool shippedOnly = mode == "case" || mode == "strings";
+  if (shippedOnly && !options.casePath.empty()) throw Failure{2, kUsage};
+  // A replay of a case file needs its walkthrough; the shipped case brings its own.
+  std::size_t most = mode == "replay" ? 1 : 0;
+  std::size_t least = mode == "replay" && !options.casePath.empty() ? 1 : 0;
+  if (options.rest.size() < least || options.rest.size() > most) throw Failure{2, kUsage};
   return options;
 }
 
@@ -71,13 +91,32 @@ Json readJsonFile(const std::string& path) {
   }
 }
 
-velmora::Session openSession(const std::string& casePath) {
-  Json json = readJsonFile(casePath);
+velmora::PreparedCase shippedCase() {
+  return velmora::prepareCase(velmora::quorril::authoredCase(), velmora::quorril::puzzleTypes(),
+                              velmora::builtinInterfaceTable());
+}
+
+// A file's case knows the shipped case's phone type too, so that a dumped shipped case plays.
+velmora::Session openSession(const Options& options) {
+  const auto& types = velmora::quorril::puzzleTypes();
+  if (options.casePath.empty()) return velmora::Session(shippedCase().game, types);
+  Json json = readJsonFile(options.casePath);
   try {
-    return velmora::Session(velmora::caseFromJson(json), velmora::builtinPuzzleTypes());
+    velmora::CaseDefinition game = velmora::caseFromJson(json);
+    if (options.prepare) game = velmora::prepareCase(game, types, velmora::builtinInterfaceTable()).game;
+    return velmora::Session(std::move(game), types);
   } catch (const velmora::CaseFault& fault) {
-    throw Failure{1, "velmora-cli: " + casePath + ": " + fault.what() + "\n"};
+    throw Failure{1, "velmora-cli: " + options.casePath + ": " + fault.what() + "\n"};
   }
+}
+
+void print(const Json& json) { std::cout << json.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl; }
+
+int strings(const std::string& locale) {
+  // Other languages arrive with their tables; until then the table is the English one.
+  if (locale != "en-US") throw Failure{1, "velmora-cli: no text table for " + locale + "\n"};
+  print(velmora::toJson(shippedCase().strings));
+  return 0;
 }
 
 bool blank(const std::string& line) { return line.find_first_not_of(" \t\r\n") == std::string::npos; }
@@ -92,11 +131,11 @@ int run(velmora::Session& session) {
   return 0;
 }
 
-int replay(velmora::Session& session, const std::string& walkthroughPath) {
-  Json request{{"query", "replayWalkthrough"}, {"args", {{"walkthrough", readJsonFile(walkthroughPath)}}}};
-  Json answer = session.handle(request);
+int replay(velmora::Session& session, const std::vector<std::string>& files) {
+  Json walkthrough = files.empty() ? velmora::toJson(velmora::quorril::walkthrough()) : readJsonFile(files.front());
+  Json answer = session.handle(Json{{"query", "replayWalkthrough"}, {"args", {{"walkthrough", walkthrough}}}});
   if (answer.contains("error")) throw Failure{1, "velmora-cli: " + answer["error"].get<std::string>() + "\n"};
-  std::cout << answer["result"].dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+  print(answer["result"]);
   return 0;
 }
 
@@ -105,8 +144,13 @@ int replay(velmora::Session& session, const std::string& walkthroughPath) {
 int main(int argc, char** argv) {
   try {
     Options options = parseOptions(argc, argv);
-    velmora::Session session = openSession(options.casePath);
-    return options.mode == "run" ? run(session) : replay(session, options.rest.front());
+    if (options.mode == "strings") return strings(options.locale);
+    if (options.mode == "case") {
+      print(velmora::caseToJson(shippedCase().game));
+      return 0;
+    }
+    velmora::Session session = openSession(options);
+    return options.mode == "run" ? run(session) : replay(session, options.rest);
   } catch (const Failure& failure) {
     (failure.status == 0 ? std::cout : std::cerr) << failure.message;
     return failure.status;

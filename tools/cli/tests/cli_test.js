@@ -105,12 +105,35 @@ const session = [
   }
 }
 
+// ─── the shipped case ────────────────────────────────────────────────────────────────────────────
+
+const shipped = [
+  { name: 'shipped case played without --case', args: ['run'], input: '{"command":{"type":"start"}}\n',
+    expect: { ok: true, events: [{ type: 'journal', key: 'story.first_journal' }, { type: 'scene', id: 'living' }, { type: 'say', key: 'story.opening' }] } },
+  { name: 'shipped walkthrough replayed', args: ['replay'], expect: { errors: [], state: { ended: 'epilogue' } } },
+  { name: 'prepared case', args: ['case'], expect: { id: 'quorril', title: 'game.title', ui: undefined } },
+  { name: 'English table', args: ['strings'], expect: { 'language.name': 'English', 'ui.menu.continue': 'Continue investigation' } },
+  { name: 'case file prepared', args: ['run', '--case', caseFile, '--prepare'], input: '{"command":{"type":"start"}}\n',
+    expect: { events: [{ type: 'journal', key: 'story.first_journal' }, { type: 'scene', id: 'hall' }, { type: 'say', key: 'scene.hall.on_first_enter.say' }, { type: 'say', key: 'story.opening' }] } },
+];
+
+for (const c of shipped) {
+  const result = cliRun(c.args, c.input || '');
+  if (result.status !== 0) {
+    fail(c.name, `exit status ${result.status}: ${result.stderr}`);
+    continue;
+  }
+  if (!matches(JSON.parse(result.stdout), c.expect)) fail(c.name, `got ${result.stdout.slice(0, 300)}`);
+}
+
 // ─── bad invocations ─────────────────────────────────────────────────────────────────────────────
 
 const invocations = [
   { name: 'no arguments', args: [], status: 2 },
   { name: 'unknown mode', args: ['play', '--case', caseFile], status: 2 },
-  { name: 'run without a case', args: ['run'], status: 2 },
+  { name: 'prepare without a case', args: ['run', '--prepare'], status: 2 },
+  { name: 'case with a case file', args: ['case', '--case', caseFile], status: 2 },
+  { name: 'strings of a language without a table', args: ['strings', '--locale', 'fr-FR'], status: 1 },
   { name: 'replay without a walkthrough', args: ['replay', '--case', caseFile], status: 2 },
   { name: 'missing case file', args: ['run', '--case', path.join(fixtures, 'no_such_case.json')], status: 1 },
   { name: 'case that is no case', args: ['run', '--case', walkthroughFile], status: 1 },

@@ -282,12 +282,12 @@ std::vector<std::pair<std::string, long long>> mergeCounters(
     const std::vector<std::pair<std::string, long long>>& current,
     const std::vector<std::pair<std::string, long long>>& replayed) {
   std::vector<std::pair<std::string, long long>> merged = replayed;
-  for (const auto& [name, value] : current) {
-    auto it = std::find_if(merged.begin(), merged.end(), [&](const auto& entry) { return entry.first == name; });
+  for (const auto& entry : current) {
+    auto it = std::find_if(merged.begin(), merged.end(), [&](const auto& m) { return m.first == entry.first; });
     if (it == merged.end())
-      merged.emplace_back(name, value);
+      merged.push_back(entry);
     else
-      it->second = value;
+      it->second = entry.second;
   }
   return merged;
 }

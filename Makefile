@@ -1,0 +1,92 @@
+# Velmora: the one entry point. `make play` and `make test` are all a player or a reviewer needs;
+# each installs what is missing and builds first.
+#
+#   make deps    install missing Debian packages (as root or through sudo) and npm packages
+#   make build   native build into build/ (binaries in build/bin), WebAssembly build into build/wasm
+#   make test    every test suite
+#   make bench   engine benchmarks, natively and through the WebAssembly module
+#   make play    start the game
+#   make clean   remove build/
+
+BUILD := build
+WASM_BUILD := $(BUILD)/wasm
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+# How the WebAssembly build handles C++ exceptions: -fwasm-exceptions (WebAssembly's own
+# instructions: Chrome 95, Firefox 100, Safari 15.2, Node 17 and later) or -fexceptions
+# (Emscripten's JavaScript-based scheme: runs on any engine, up to 2.5 times slower).
+WASM_EH ?= -fwasm-exceptions
+
+# Debian's Emscripten runs its tools with the system's Node modules (acorn).
+export NODE_PATH := /usr/share/nodejs
+
+DEB_PACKAGES := cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev emscripten
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps build native wasm test bench play clean
+
+all: build
+
+# Node and npm are looked for as commands: a machine may have them from elsewhere than Debian
+# (NodeSource's nodejs carries its own npm and conflicts with Debian's npm package).
+deps:
+	@missing=""; \
+	for p in $(DEB_PACKAGES); do \
+	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || missing="$$missing $$p"; \
+	done; \
+	command -v node >/dev/null 2>&1 || missing="$$missing nodejs"; \
+	command -v npm >/dev/null 2>&1 || missing="$$missing npm"; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+	@if [ -f package.json ]; then \
+	  if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then \
+	    npm ci --no-audit --no-fund; \
+	  fi; \
+	fi
+
+build: native wasm
+
+native:
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# Debian's Emscripten ships its system libraries prebuilt in a frozen cache
+# (/usr/share/emscripten/cache); nothing is written there, so no user needs a cache of their own.
+EMSCRIPTEN_ROOT ?= /usr/share/emscripten
+wasm:
+	@cmake -S . -B $(WASM_BUILD) -DCMAKE_BUILD_TYPE=Release -DVELMORA_WASM_EH=$(WASM_EH) \
+	  -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake >/dev/null
+	@cmake --build $(WASM_BUILD) -j $(JOBS)
+
+test: deps
+	@$(MAKE) --no-print-directory build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	node --test core/tests/
+
+bench: deps
+	@$(MAKE) --no-print-directory build
+	@mkdir -p $(BUILD)/bench
+	@echo "Native (fastest of 5 runs):"
+	@$(BUILD)/bin/engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+	  --benchmark_out=$(BUILD)/bench/native.json --benchmark_out_format=json | grep -v -E '_(mean|median|stddev|cv) '
+	@echo
+	@node core/bench/bench.mjs --native $(BUILD)/bench/native.json
+
+# The game's front end is not built yet; until it is, the engine can be played through velmora-cli.
+play: deps
+	@$(MAKE) --no-print-directory native
+	@echo
+	@echo "The game's front end is not built yet. The engine can be played in the terminal:"
+	@echo
+	@echo "  $(BUILD)/bin/velmora-cli run --case engine/tests/fixtures/small_case.json"
+	@echo
+	@echo 'then type one JSON request per line, for example {"command": {"type": "start"}},'
+	@echo '{"command": {"type": "click", "hotspot": "coat"}} or {"query": "hintText"}.'
+	@echo "Without --case it plays the shipped case, whose texts are text keys."
+	@echo "tools/cli/README.md lists every request."
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,113 @@
+// Typings of velmora-core.js, the case engine built to WebAssembly (core/src/binding.cpp and
+// core/src/game.post.js).
+//
+// Everything crosses the boundary as JSON text: parse what comes back with JSON.parse. The shapes
+// below describe the parsed values. A case fault ("unknown item lamp", "unknown puzzle safe"), a
+// malformed argument or text that is not JSON throws an Error whose message is the fault's
+// message; the game then still holds the state it had before the call.
+
+// ─── Values ──────────────────────────────────────────────────────────────────────────────────────
+
+export type Point = [x: number, y: number];
+
+export type Command =
+  | { type: 'start' }
+  | { type: 'click'; hotspot: string }
+  | { type: 'use'; item: string; hotspot: string }
+  | { type: 'combine'; a: string; b: string }
+  | { type: 'exit'; dir: 'left' | 'right' | 'back' }
+  | { type: 'goto'; scene: string }
+  | { type: 'puzzle'; id: string; input: unknown };
+
+export type GameEvent =
+  | { type: 'say'; key: string }
+  | { type: 'journal'; key: string }
+  | { type: 'give'; item: string; added: boolean }
+  | { type: 'remove'; item: string }
+  | { type: 'scene'; id: string }
+  | { type: 'doc'; title: string; pages: string[]; caption: string }
+  | { type: 'puzzle'; id: string }
+  | { type: 'outcome'; id: string; outcome: string }
+  | { type: 'hint' }
+  | { type: 'end'; id: string };
+
+export interface JournalEntry {
+  ticks: number;
+  key: string;
+  [extra: string]: unknown;
+}
+
+export interface GameState {
+  scene: string;
+  visited: string[];
+  flags: string[];
+  inventory: string[];
+  journal: JournalEntry[];
+  /** The last 60 narration keys. */
+  log: string[];
+  ticks: number;
+  rotation: number;
+  counters: Record<string, number>;
+  /** Puzzle id to the state record of its type. */
+  puzzles: Record<string, unknown>;
+  /** The ending id, or "" while the case is open. */
+  ended: string;
+}
+
+export interface CommandResult {
+  ok: boolean;
+  events: GameEvent[];
+  state: GameState;
+}
+
+export interface Hit {
+  kind: 'exit' | 'hotspot';
+  /** The exit's direction or the hotspot's id. */
+  id: string;
+}
+
+// ─── The module ──────────────────────────────────────────────────────────────────────────────────
+
+/** One play session: the case, parsed once, and the current state. */
+export interface Game {
+  /** Applies a command (JSON of a `Command`) and keeps the new state; JSON of a `CommandResult`. */
+  apply(commandJson: string): string;
+  /** A new game: the start command on a new game state; JSON of a `CommandResult`. */
+  start(): string;
+  /** JSON of the current `GameState`. */
+  state(): string;
+  /** Replaces the current state (JSON of a `GameState`; absent fields take their new-game values). */
+  setState(stateJson: string): void;
+  /**
+   * Answers a query by name against the current state, with its arguments by name as JSON of a
+   * record (absent, "" or "null" for none); JSON of the result, "null" for none. `queryNames()`
+   * lists the names; tools/cli/README.md their arguments and results.
+   */
+  query(name: string, argsJson?: string): string;
+  /** JSON of the `Hit` under a normalised point of the current scene, or "null". Cheap: for every pointer move. */
+  hitTest(x: number, y: number): string;
+  /** Frees the session inside the module. The game is unusable afterwards. */
+  delete(): void;
+}
+
+export interface GameConstructor {
+  /** Parses the case (JSON text of a prepared case), with the built-in puzzle types. */
+  new (caseJson: string): Game;
+}
+
+export interface VelmoraCore {
+  Game: GameConstructor;
+  /** JSON of the list of query names that `Game.query` answers. */
+  queryNames(): string;
+}
+
+export interface VelmoraCoreOptions {
+  /** The bytes of velmora-core.wasm; required under Node, which cannot fetch it by itself. */
+  wasmBinary?: ArrayBuffer | Uint8Array;
+  /** Where the page finds velmora-core.wasm (default: beside velmora-core.js). */
+  locateFile?(path: string, scriptDirectory: string): string;
+}
+
+/** Instantiates the module; resolves once it can be used. */
+declare function createVelmoraCore(options?: VelmoraCoreOptions): Promise<VelmoraCore>;
+export default createVelmoraCore;

@@ -86,19 +86,69 @@ export interface Game {
   query(name: string, argsJson?: string): string;
   /** JSON of the `Hit` under a normalised point of the current scene, or "null". Cheap: for every pointer move. */
   hitTest(x: number, y: number): string;
+  /** JSON of the case being played (prepared: its text fields hold text keys). */
+  caseJson(): string;
+  /** JSON of the English text table of a case prepared here (`shipped`, `authored`); "{}" otherwise. */
+  strings(): string;
   /** Frees the session inside the module. The game is unusable afterwards. */
   delete(): void;
 }
 
 export interface GameConstructor {
-  /** Parses the case (JSON text of a prepared case), with the built-in puzzle types. */
+  /**
+   * Parses a prepared case (JSON text; its texts are keys). The puzzle types are the built-in ones
+   * and the shipped case's "quorril.phone".
+   */
   new (caseJson: string): Game;
+  /** The shipped case "quorril", prepared. */
+  shipped(): Game;
+  /** An authored case (JSON text, texts inline), prepared with the built-in interface table. */
+  authored(caseJson: string): Game;
+}
+
+/** Text key to text. */
+export type StringTable = Record<string, string>;
+
+/** The one translator of the page: the active language's table over the English one. */
+export interface Translator {
+  /** The text of the key (English, else the key itself, when the active table lacks it), {name} placeholders filled. */
+  t(key: string, params?: Record<string, string | number>): string;
+  /** The keys the active table lacked, each once, in the order of their first miss. */
+  missing(): string[];
+  delete(): void;
+}
+
+export interface TranslatorConstructor {
+  /** Both tables as JSON text; `activeJson` null or "" for a language without a table. */
+  new (activeJson: string | null, englishJson: string): Translator;
+}
+
+export interface LocaleEntry {
+  code: string;
+  /** The table's language.name, else the code. */
+  name: string;
+}
+
+export interface LocaleChoice {
+  code: string;
+  /** A handed-over code differs from the stored one: write the settings now. */
+  writeSettings: boolean;
 }
 
 export interface VelmoraCore {
   Game: GameConstructor;
+  Translator: TranslatorConstructor;
   /** JSON of the list of query names that `Game.query` answers. */
   queryNames(): string;
+  /** JSON of the `LocaleEntry` list, by code, of a JSON record of locale code to `StringTable`. */
+  localeList(tablesJson: string): string;
+  /**
+   * JSON of the `LocaleChoice` for JSON of `{available, stored, handed, preferred}` (codes in
+   * language-list order; the stored and handed codes, "" for none; the preferred languages).
+   */
+  chooseLocale(argsJson: string): string;
+  /** JSON of the shipped case's walkthrough (a list of walkthrough steps). */
+  shippedWalkthrough(): string;
 }
 
 export interface VelmoraCoreOptions {

@@ -1,9 +1,10 @@
 // The embind binding of the game page: one play session behind a string-in, string-out surface.
 //
 // Sections
-//   1. Answers   how a result or a fault travels back to JavaScript
-//   2. GameCore  the session the page talks to
-//   3. Bindings  what embind exports
+//   1. Answers     how a result or a fault travels back to JavaScript
+//   2. GameCore    the session the page talks to
+//   3. Texts       case preparation, the translator, the language list and choice
+//   4. Bindings    what embind exports
 //
 // The page calls once per player action and on every mouse move, so the case is parsed once, when
 // the game is made, and every call after that parses only its own small argument. States and
@@ -24,6 +25,8 @@
 #include <string>
 #include <utility>
 
+#include "velmora/content/quorril.hpp"
+#include "velmora/content/text.hpp"
 #include "velmora/engine/engine.hpp"
 #include "velmora/engine/protocol.hpp"
 
@@ -78,12 +81,31 @@ std::string dumped(const Json& json) { return json.dump(-1, ' ', false, Json::er
 // The session the page talks to. game.post.js wraps it as `Game`; the page never sees it bare.
 class GameCore {
  public:
-  // Parses the case and starts on a new game state; answers "" or a fault.
+  // Parses a prepared case and starts on a new game state; answers "" or a fault. The puzzle
+  // types are the built-in ones and the shipped case's phone.
   std::string load(const std::string& caseJson) {
     return guarded([&] {
-      session_.emplace(caseFromJson(parsed(caseJson, "case")), builtinPuzzleTypes());
+      session_.emplace(caseFromJson(parsed(caseJson, "case")), quorril::puzzleTypes());
       return std::string();
     });
+  }
+
+  // Prepares an authored case (texts inline) and plays the prepared one; answers "" or a fault.
+  std::string loadAuthored(const std::string& caseJson) {
+    return guarded([&] { return play(caseFromJson(parsed(caseJson, "case"))); });
+  }
+
+  // The shipped case, prepared; answers "" or a fault.
+  std::string loadShipped() {
+    return guarded([&] { return play(quorril::authoredCase()); });
+  }
+
+  // JSON of the case being played, and of its English table (empty for a case loaded prepared).
+  std::string caseJson() const {
+    return guarded([&] { return dumped(caseToJson(session().game())); });
+  }
+  std::string strings() const {
+    return guarded([&] { return dumped(toJson(strings_)); });
   }
 
   // {"ok", "events", "state"} of the command; the new state is kept.
@@ -136,26 +158,128 @@ class GameCore {
     return *session_;
   }
 
+  std::string play(const CaseDefinition& authored) {
+    PreparedCase prepared = prepareCase(authored, quorril::puzzleTypes(), builtinInterfaceTable());
+    session_.emplace(std::move(prepared.game), quorril::puzzleTypes());
+    strings_ = std::move(prepared.strings);
+    return std::string();
+  }
+
   std::optional<Session> session_;
+  StringTable strings_;
 };
+
+// ─── 3. Texts ────────────────────────────────────────────────────────────────────────────────────
+
+// The translator of the page: the active table (none for a language without one) over English.
+class TranslatorCore {
+ public:
+  // Answers "" or a fault; tables are JSON records of text key to text, "" for no active table.
+  std::string load(const std::string& activeJson, const std::string& englishJson) {
+    return guarded([&] {
+      english_ = stringTableFromJson(parsed(englishJson, "english table"));
+      active_ = activeJson.empty() ? std::nullopt : std::optional(stringTableFromJson(parsed(activeJson, "table")));
+      translator_.emplace(active_ ? &*active_ : nullptr, english_);
+      return std::string();
+    });
+  }
+
+  // The text of the key, placeholders filled from the JSON record of values (empty for none).
+  // Plain text, not JSON: a translation is what the page shows.
+  std::string t(const std::string& key, const std::string& paramsJson) {
+    return guarded([&] { return "=" + translator().t(key, parsed(paramsJson, "params", Json::object())); });
+  }
+
+  std::string missing() const {
+    return guarded([&] { return dumped(Json(translator().missing())); });
+  }
+
+ private:
+  Translator& translator() {
+    if (!translator_) throw CaseFault("no tables loaded");
+    return *translator_;
+  }
+  const Translator& translator() const {
+    if (!translator_) throw CaseFault("no tables loaded");
+    return *translator_;
+  }
+
+  StringTable english_;
+  std::optional<StringTable> active_;
+  std::optional<Translator> translator_;
+};
+
+// The language list of a JSON record of locale code to table.
+std::string localeListOf(const std::string& tablesJson) {
+  return guarded([&] {
+    Json tables = parsed(tablesJson, "tables");
+    if (!tables.is_object()) throw CaseFault("tables: expected a record");
+    std::vector<StringTable> owned;
+    owned.reserve(tables.size());
+    std::vector<std::pair<std::string, const StringTable*>> entries;
+    for (auto it = tables.begin(); it != tables.end(); ++it) {
+      owned.push_back(stringTableFromJson(it.value()));
+      entries.emplace_back(it.key(), &owned.back());
+    }
+    Json out = Json::array();
+    for (const auto& entry : localeList(entries)) out.push_back(Json{{"code", entry.code}, {"name", entry.name}});
+    return dumped(out);
+  });
+}
+
+// {"code", "writeSettings"} from {"available", "stored", "handed", "preferred"}.
+std::string chooseLocaleOf(const std::string& argsJson) {
+  return guarded([&] {
+    Json args = parsed(argsJson, "args", Json::object());
+    auto strings = [&](const char* key) {
+      std::vector<std::string> out;
+      for (const Json& v : args.value(key, Json::array()))
+        if (v.is_string()) out.push_back(v.get<std::string>());
+      return out;
+    };
+    auto text = [&](const char* key) {
+      auto it = args.find(key);
+      return it != args.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    LocaleChoice choice = chooseLocale(strings("available"), text("stored"), text("handed"), strings("preferred"));
+    return dumped(Json{{"code", choice.code}, {"writeSettings", choice.writeSettings}});
+  });
+}
+
+std::string shippedWalkthrough() {
+  return guarded([] { return dumped(toJson(quorril::walkthrough())); });
+}
 
 std::string queryNames() { return dumped(Json(Session::queryNames())); }
 
 }  // namespace
 
-// ─── 3. Bindings ─────────────────────────────────────────────────────────────────────────────────
+// ─── 4. Bindings ─────────────────────────────────────────────────────────────────────────────────
 
 EMSCRIPTEN_BINDINGS(velmora_core) {
   emscripten::class_<GameCore>("GameCore")
       .constructor<>()
       .function("load", &GameCore::load)
+      .function("loadAuthored", &GameCore::loadAuthored)
+      .function("loadShipped", &GameCore::loadShipped)
+      .function("caseJson", &GameCore::caseJson)
+      .function("strings", &GameCore::strings)
       .function("apply", &GameCore::apply)
       .function("start", &GameCore::start)
       .function("state", &GameCore::state)
       .function("setState", &GameCore::setState)
       .function("query", &GameCore::query)
       .function("hitTest", &GameCore::hitTest);
+  emscripten::class_<TranslatorCore>("TranslatorCore")
+      .constructor<>()
+      .function("load", &TranslatorCore::load)
+      .function("t", &TranslatorCore::t)
+      .function("missing", &TranslatorCore::missing);
   emscripten::function("queryNames", &queryNames);
+  // game.post.js wraps these three as localeList, chooseLocale and shippedWalkthrough.
+  emscripten::function("localeListCore", &localeListOf);
+  emscripten::function("chooseLocaleCore", &chooseLocaleOf);
+  emscripten::function("shippedWalkthroughCore", &shippedWalkthrough);
 }
 
 }  // namespace velmora

@@ -10,15 +10,39 @@ function velmoraAnswer(text) {
   return text;
 }
 
+// Makes an embind object and runs one of its loaders on it; a fault frees it again and throws.
+function velmoraLoaded(load, kind = 'GameCore') {
+  const core = new Module[kind]();
+  const fault = load(core);
+  if (fault !== '') {
+    core.delete();
+    velmoraAnswer(fault);
+  }
+  return core;
+}
+
 class Game {
-  constructor(caseJson) {
-    const core = new Module['GameCore']();
-    const fault = core.load(caseJson);
-    if (fault !== '') {
-      core.delete();
-      velmoraAnswer(fault);
-    }
-    this.core = core;
+  // A prepared case (its texts are keys).
+  constructor(caseJson, core) {
+    this.core = core || velmoraLoaded((c) => c.load(caseJson));
+  }
+
+  // The shipped case, prepared.
+  static shipped() {
+    return new Game(undefined, velmoraLoaded((c) => c.loadShipped()));
+  }
+
+  // An authored case (texts inline), prepared here.
+  static authored(caseJson) {
+    return new Game(undefined, velmoraLoaded((c) => c.loadAuthored(caseJson)));
+  }
+
+  caseJson() {
+    return velmoraAnswer(this.core.caseJson());
+  }
+
+  strings() {
+    return velmoraAnswer(this.core.strings());
   }
 
   apply(commandJson) {
@@ -53,3 +77,32 @@ class Game {
 }
 
 Module['Game'] = Game;
+
+class Translator {
+  // Tables as JSON text of key to text; `activeJson` null or "" for a language without a table.
+  constructor(activeJson, englishJson) {
+    this.core = velmoraLoaded((c) => c.load(activeJson || '', englishJson), 'TranslatorCore');
+  }
+
+  // The text of a key with its placeholders filled from `params` (a record of values).
+  t(key, params) {
+    return velmoraAnswer(this.core.t(key, params === undefined ? '' : JSON.stringify(params))).slice(1);
+  }
+
+  missing() {
+    return JSON.parse(velmoraAnswer(this.core.missing()));
+  }
+
+  delete() {
+    this.core.delete();
+    this.core = null;
+  }
+}
+
+Module['Translator'] = Translator;
+
+// embind registers its functions when the runtime starts, after this script ran: look them up
+// at call time.
+for (const name of ['localeList', 'chooseLocale', 'shippedWalkthrough']) {
+  Module[name] = (...args) => velmoraAnswer(Module[name + 'Core'](...args));
+}

@@ -149,6 +149,8 @@ export interface VelmoraCore {
   chooseLocale(argsJson: string): string;
   /** JSON of the shipped case's walkthrough (a list of walkthrough steps). */
   shippedWalkthrough(): string;
+  /** JSON of the shipped case's translations: locale code ("de-DE", "ru-RU") to `StringTable`. */
+  shippedLocales(): string;
 }
 
 export interface VelmoraCoreOptions {

@@ -89,6 +89,46 @@ std::string fillPlaceholders(const std::string& text, const Json& params) {
   return out;
 }
 
+std::vector<std::string> placeholderNames(const std::string& text) {
+  std::vector<std::string> names;
+  for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+    std::size_t end = open + 1;
+    while (end < text.size() && isPlaceholderChar(text[end])) ++end;
+    if (end > open + 1 && end < text.size() && text[end] == '}') names.push_back(text.substr(open + 1, end - open - 1));
+  }
+  return names;
+}
+
+namespace {
+
+std::string placeholderList(std::vector<std::string> names) {
+  std::sort(names.begin(), names.end());
+  std::string out;
+  for (const auto& name : names) out += (out.empty() ? "{" : " {") + name + "}";
+  return out.empty() ? "none" : out;
+}
+
+}  // namespace
+
+std::vector<std::string> checkTranslation(const std::string& code, const StringTable& english,
+                                          const StringTable& table) {
+  std::vector<std::string> problems;
+  for (const auto& [key, text] : english) {
+    const std::string* translated = table.find(key);
+    if (!translated) {
+      problems.push_back(code + ": missing key " + key);
+      continue;
+    }
+    if (translated->empty()) problems.push_back(code + ": empty text " + key);
+    std::string wanted = placeholderList(placeholderNames(text));
+    std::string found = placeholderList(placeholderNames(*translated));
+    if (found != wanted) problems.push_back(code + ": " + key + " has placeholders " + found + " where English has " + wanted);
+  }
+  for (const auto& [key, text] : table)
+    if (!english.contains(key)) problems.push_back(code + ": extra key " + key);
+  return problems;
+}
+
 Translator::Translator(const StringTable* active, const StringTable& english) : active_(active), english_(english) {}
 
 std::string Translator::t(const std::string& key, const Json& params) {

@@ -246,6 +246,15 @@ std::string chooseLocaleOf(const std::string& argsJson) {
   });
 }
 
+// The shipped case's translations as one JSON record of locale code to table.
+std::string shippedLocales() {
+  return guarded([] {
+    Json out = Json::object();
+    for (const auto& [code, table] : quorril::locales()) out[code] = toJson(table);
+    return dumped(out);
+  });
+}
+
 std::string shippedWalkthrough() {
   return guarded([] { return dumped(toJson(quorril::walkthrough())); });
 }
@@ -276,10 +285,11 @@ EMSCRIPTEN_BINDINGS(velmora_core) {
       .function("t", &TranslatorCore::t)
       .function("missing", &TranslatorCore::missing);
   emscripten::function("queryNames", &queryNames);
-  // game.post.js wraps these three as localeList, chooseLocale and shippedWalkthrough.
+  // game.post.js wraps these under the names without "Core".
   emscripten::function("localeListCore", &localeListOf);
   emscripten::function("chooseLocaleCore", &chooseLocaleOf);
   emscripten::function("shippedWalkthroughCore", &shippedWalkthrough);
+  emscripten::function("shippedLocalesCore", &shippedLocales);
 }
 
 }  // namespace velmora

@@ -103,6 +103,6 @@ Module['Translator'] = Translator;
 
 // embind registers its functions when the runtime starts, after this script ran: look them up
 // at call time.
-for (const name of ['localeList', 'chooseLocale', 'shippedWalkthrough']) {
+for (const name of ['localeList', 'chooseLocale', 'shippedWalkthrough', 'shippedLocales']) {
   Module[name] = (...args) => velmoraAnswer(Module[name + 'Core'](...args));
 }

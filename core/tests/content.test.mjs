@@ -36,6 +36,21 @@ describe('the shipped case', () => {
     game.delete();
   });
 
+  test('its translations cover the English table', () => {
+    const game = core.Game.shipped();
+    const english = JSON.parse(game.strings());
+    game.delete();
+    const locales = JSON.parse(core.shippedLocales());
+    assert.deepEqual(Object.keys(locales), ['de-DE', 'ru-RU']);
+    for (const [code, table] of Object.entries(locales)) {
+      assert.deepEqual(Object.keys(table), Object.keys(english), code);
+      const tr = new core.Translator(JSON.stringify(table), JSON.stringify(english));
+      assert.match(tr.t('ui.toast.added', { item: 'X' }), /X/, code);
+      assert.deepEqual(tr.missing(), [], code);
+      tr.delete();
+    }
+  });
+
   test('an authored case is prepared in the module too', () => {
     const text = readFileSync(new URL('../../engine/tests/fixtures/small_case.json', import.meta.url), 'utf8');
     const game = core.Game.authored(text);

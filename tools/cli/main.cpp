@@ -4,6 +4,7 @@
 //   velmora-cli replay [--case FILE [--prepare]] [WALKTHROUGH]  the replay record of a walkthrough
 //   velmora-cli case                                      the shipped case, prepared, as JSON
 //   velmora-cli strings [--locale CODE]                   the shipped case's text table as JSON
+//   velmora-cli check-locales [TABLE.json ...]            compares translations with the English table
 //
 // Without --case the shipped case is played, prepared (its texts are keys) and with its own
 // walkthrough. A --case file is read as it stands, its text fields passed through untranslated so
@@ -31,7 +32,8 @@ constexpr const char* kUsage =
     "usage: velmora-cli run [--case FILE [--prepare]]\n"
     "       velmora-cli replay [--case FILE [--prepare]] [WALKTHROUGH.json]\n"
     "       velmora-cli case\n"
-    "       velmora-cli strings [--locale CODE]\n";
+    "       velmora-cli strings [--locale CODE]\n"
+    "       velmora-cli check-locales [TABLE.json ...]\n";
 
 struct Options {
   std::string mode;
@@ -68,6 +70,10 @@ Options parseOptions(int argc, char** argv) {
     }
   }
   const std::string& mode = options.mode;
+  if (mode == "check-locales") {
+    if (!options.casePath.empty() || options.prepare) throw Failure{2, kUsage};
+    return options;
+  }
   if (mode != "run" && mode != "replay" && mode != "case" && mode != "strings") throw Failure{2, kUsage};
   if (options.prepare && options.casePath.empty()) throw Failure{2, "velmora-cli: --prepare goes with --case\n"};
   bool shippedOnly = mode == "case" || mode == "strings";
@@ -113,10 +119,42 @@ velmora::Session openSession(const Options& options) {
 void print(const Json& json) { std::cout << json.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl; }
 
 int strings(const std::string& locale) {
-  // Other languages arrive with their tables; until then the table is the English one.
-  if (locale != "en-US") throw Failure{1, "velmora-cli: no text table for " + locale + "\n"};
-  print(velmora::toJson(shippedCase().strings));
-  return 0;
+  if (locale == "en-US") {
+    print(velmora::toJson(shippedCase().strings));
+    return 0;
+  }
+  for (const auto& [code, table] : velmora::quorril::locales())
+    if (code == locale) {
+      print(velmora::toJson(table));
+      return 0;
+    }
+  throw Failure{1, "velmora-cli: no text table for " + locale + "\n"};
+}
+
+// Each table named on the command line (its code is the file name without ".json"), or else every
+// table compiled in, against the English one. Problems go to standard output, one a line.
+int checkLocales(const std::vector<std::string>& files) {
+  std::vector<std::pair<std::string, velmora::StringTable>> tables;
+  for (const auto& file : files) {
+    std::string code = file.substr(file.find_last_of('/') + 1);
+    if (code.ends_with(".json")) code.resize(code.size() - 5);
+    try {
+      tables.emplace_back(code, velmora::stringTableFromJson(readJsonFile(file)));
+    } catch (const velmora::CaseFault& fault) {
+      throw Failure{1, "velmora-cli: " + file + ": " + fault.what() + "\n"};
+    }
+  }
+  if (files.empty()) tables = velmora::quorril::locales();
+  if (tables.empty()) throw Failure{1, "velmora-cli: no translation tables to check\n"};
+  const velmora::StringTable english = shippedCase().strings;
+  std::size_t problems = 0;
+  for (const auto& [code, table] : tables) {
+    auto found = velmora::checkTranslation(code, english, table);
+    for (const auto& problem : found) std::cout << problem << "\n";
+    problems += found.size();
+    std::cerr << code << ": " << table.size() << " keys, " << found.size() << " problem(s)\n";
+  }
+  return problems == 0 ? 0 : 1;
 }
 
 bool blank(const std::string& line) { return line.find_first_not_of(" \t\r\n") == std::string::npos; }
@@ -145,6 +183,7 @@ int main(int argc, char** argv) {
   try {
     Options options = parseOptions(argc, argv);
     if (options.mode == "strings") return strings(options.locale);
+    if (options.mode == "check-locales") return checkLocales(options.rest);
     if (options.mode == "case") {
       print(velmora::caseToJson(shippedCase().game));
       return 0;

@@ -5,6 +5,8 @@
 'use strict';
 
 const { spawnSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
 
 const [cli, fixtures] = process.argv.slice(2);
@@ -124,6 +126,33 @@ for (const c of shipped) {
     continue;
   }
   if (!matches(JSON.parse(result.stdout), c.expect)) fail(c.name, `got ${result.stdout.slice(0, 300)}`);
+}
+
+// ─── check-locales ───────────────────────────────────────────────────────────────────────────────
+
+{
+  const shippedCheck = cliRun(['check-locales'], '');
+  if (shippedCheck.status !== 0) fail('check-locales', `exit status ${shippedCheck.status}: ${shippedCheck.stdout}`);
+
+  // A copy of the German table with one fault each: the check must name it and fail.
+  const german = JSON.parse(cliRun(['strings', '--locale', 'de-DE'], '').stdout || '{}');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-locales-'));
+  const broken = [
+    { name: 'a key goes missing', change: (t) => delete t['hint.1'], problem: 'de-DE: missing key hint.1' },
+    { name: 'a placeholder goes missing', change: (t) => { t['ui.toast.added'] = 'Erhalten'; },
+      problem: 'de-DE: ui.toast.added has placeholders none where English has {item}' },
+    { name: 'a text goes missing', change: (t) => { t['objective.1'] = ''; }, problem: 'de-DE: empty text objective.1' },
+  ];
+  for (const c of broken) {
+    const table = { ...german };
+    c.change(table);
+    const file = path.join(dir, 'de-DE.json');
+    fs.writeFileSync(file, JSON.stringify(table));
+    const result = cliRun(['check-locales', file], '');
+    if (result.status !== 1) fail(c.name, `exit status ${result.status}, expected 1`);
+    if (!result.stdout.split('\n').includes(c.problem)) fail(c.name, `problems: ${result.stdout}`);
+  }
+  fs.rmSync(dir, { recursive: true });
 }
 
 // ─── bad invocations ─────────────────────────────────────────────────────────────────────────────

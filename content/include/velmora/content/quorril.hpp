@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "velmora/content/text.hpp"
 #include "velmora/engine/case.hpp"
 #include "velmora/engine/driver.hpp"
 #include "velmora/engine/puzzles.hpp"
@@ -29,6 +30,9 @@ PuzzleType phonePuzzleType();
 PuzzleTypes puzzleTypes();
 // The reference solution, 41 steps from a new game to the ending.
 std::vector<WalkthroughStep> walkthrough();
+// The case's translations, locale code to table ("de-DE", "ru-RU"), in code order; English is the
+// table prepareCase collects. Parsed once.
+const std::vector<std::pair<std::string, StringTable>>& locales();
 
 // ─── 2. Media ────────────────────────────────────────────────────────────────────────────────────
 

@@ -64,6 +64,14 @@ class Translator {
 
 // Fills every {name} (lower-case letters and "_") that params holds; others stay as they are.
 std::string fillPlaceholders(const std::string& text, const Json& params);
+// The placeholder names of a text, in order, repeats kept.
+std::vector<std::string> placeholderNames(const std::string& text);
+
+// What keeps a translation from standing in for the English table: "de-DE: missing key K",
+// "de-DE: extra key K", "de-DE: empty text K", "de-DE: K has placeholders {a} where English has {b}".
+// Empty when the table is complete.
+std::vector<std::string> checkTranslation(const std::string& code, const StringTable& english,
+                                          const StringTable& table);
 
 struct LocaleEntry {
   std::string code;

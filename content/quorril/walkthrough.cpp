@@ -15,37 +15,17 @@ namespace velmora::quorril {
 namespace {
 
 WalkthroughStep click(std::string scene, std::string hotspot, std::vector<StepPuzzle> puzzles = {}) {
-  WalkthroughStep step;
-  step.op = "click";
-  step.scene = std::move(scene);
-  step.hs = std::move(hotspot);
-  step.puzzles = std::move(puzzles);
-  return step;
+  return WalkthroughStep::click(std::move(scene), std::move(hotspot), std::move(puzzles));
 }
 
 WalkthroughStep use(std::string item, std::string scene, std::string hotspot) {
-  WalkthroughStep step;
-  step.op = "use";
-  step.item = std::move(item);
-  step.scene = std::move(scene);
-  step.hs = std::move(hotspot);
-  return step;
+  return WalkthroughStep::use(std::move(item), std::move(scene), std::move(hotspot));
 }
 
-WalkthroughStep combine(std::string a, std::string b) {
-  WalkthroughStep step;
-  step.op = "combine";
-  step.a = std::move(a);
-  step.b = std::move(b);
-  return step;
-}
+WalkthroughStep combine(std::string a, std::string b) { return WalkthroughStep::combine(std::move(a), std::move(b)); }
 
 WalkthroughStep enter(std::string puzzleId, std::string code) {
-  WalkthroughStep step;
-  step.op = "puzzle";
-  step.id = std::move(puzzleId);
-  step.inputs = {Json(std::move(code))};
-  return step;
+  return WalkthroughStep::puzzle(std::move(puzzleId), {Json(std::move(code))});
 }
 
 // Unlocking the phone, dialling Zofia and answering her six questions all happen inside the one

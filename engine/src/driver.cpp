@@ -71,6 +71,39 @@ void writeStepPuzzles(Json& json, const std::vector<StepPuzzle>& puzzles) {
 
 }  // namespace
 
+WalkthroughStep WalkthroughStep::click(std::string scene, std::string hs, std::vector<StepPuzzle> puzzles) {
+  WalkthroughStep step;
+  step.op = "click";
+  step.scene = std::move(scene);
+  step.hs = std::move(hs);
+  step.puzzles = std::move(puzzles);
+  return step;
+}
+
+WalkthroughStep WalkthroughStep::use(std::string item, std::string scene, std::string hs,
+                                     std::vector<StepPuzzle> puzzles) {
+  WalkthroughStep step = click(std::move(scene), std::move(hs), std::move(puzzles));
+  step.op = "use";
+  step.item = std::move(item);
+  return step;
+}
+
+WalkthroughStep WalkthroughStep::combine(std::string a, std::string b) {
+  WalkthroughStep step;
+  step.op = "combine";
+  step.a = std::move(a);
+  step.b = std::move(b);
+  return step;
+}
+
+WalkthroughStep WalkthroughStep::puzzle(std::string id, std::vector<Json> inputs) {
+  WalkthroughStep step;
+  step.op = "puzzle";
+  step.id = std::move(id);
+  step.inputs = std::move(inputs);
+  return step;
+}
+
 WalkthroughStep walkthroughStepFromJson(const Json& json, const std::string& path) {
   Reader r(json, path);
   if (!json.is_object()) r.fail("expected a record");

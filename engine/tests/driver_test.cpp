@@ -56,35 +56,17 @@ CaseDefinition smallCase() {
 }
 
 WalkthroughStep click(std::string scene, std::string hs, std::vector<StepPuzzle> puzzles = {}) {
-  WalkthroughStep step;
-  step.op = "click";
-  step.scene = std::move(scene);
-  step.hs = std::move(hs);
-  step.puzzles = std::move(puzzles);
-  return step;
+  return WalkthroughStep::click(std::move(scene), std::move(hs), std::move(puzzles));
 }
 
 WalkthroughStep use(std::string item, std::string scene, std::string hs) {
-  WalkthroughStep step = click(std::move(scene), std::move(hs));
-  step.op = "use";
-  step.item = std::move(item);
-  return step;
+  return WalkthroughStep::use(std::move(item), std::move(scene), std::move(hs));
 }
 
-WalkthroughStep combine(std::string a, std::string b) {
-  WalkthroughStep step;
-  step.op = "combine";
-  step.a = std::move(a);
-  step.b = std::move(b);
-  return step;
-}
+WalkthroughStep combine(std::string a, std::string b) { return WalkthroughStep::combine(std::move(a), std::move(b)); }
 
 WalkthroughStep puzzleStep(std::string id, std::vector<Json> inputs) {
-  WalkthroughStep step;
-  step.op = "puzzle";
-  step.id = std::move(id);
-  step.inputs = std::move(inputs);
-  return step;
+  return WalkthroughStep::puzzle(std::move(id), std::move(inputs));
 }
 
 // The walkthrough that solves the small case.

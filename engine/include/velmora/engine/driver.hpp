@@ -61,6 +61,11 @@ struct WalkthroughStep {
   std::string id;
   std::vector<Json> inputs;
   std::vector<StepPuzzle> puzzles;
+
+  static WalkthroughStep click(std::string scene, std::string hs, std::vector<StepPuzzle> puzzles = {});
+  static WalkthroughStep use(std::string item, std::string scene, std::string hs, std::vector<StepPuzzle> puzzles = {});
+  static WalkthroughStep combine(std::string a, std::string b);
+  static WalkthroughStep puzzle(std::string id, std::vector<Json> inputs);
 };
 
 // Throws CaseFault naming the first malformed field.

@@ -110,15 +110,15 @@ class GameCore {
 
   // {"ok", "events", "state"} of the command; the new state is kept.
   std::string apply(const std::string& commandJson) {
-    return guarded([&] { return dumped(toJson(session().apply(commandFromJson(parsed(commandJson, "command"))))); });
+    return guarded([&] { return toJsonText(session().apply(commandFromJson(parsed(commandJson, "command")))); });
   }
 
   std::string start() {
-    return guarded([&] { return dumped(toJson(session().apply(Command::start()))); });
+    return guarded([&] { return toJsonText(session().apply(Command::start())); });
   }
 
   std::string state() const {
-    return guarded([&] { return dumped(toJson(session().state())); });
+    return guarded([&] { return toJsonText(session().state()); });
   }
 
   // Replaces the current state; answers "" or a fault, which keeps the state it had.

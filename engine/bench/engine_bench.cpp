@@ -125,7 +125,7 @@ Session lateSession() {
 void moduleApply(benchmark::State& run) {
   Session session = lateSession();
   const std::string command = dumped(toJson(Command::click(kClickTarget)));
-  for (auto _ : run) benchmark::DoNotOptimize(dumped(toJson(session.apply(commandFromJson(Json::parse(command))))));
+  for (auto _ : run) benchmark::DoNotOptimize(toJsonText(session.apply(commandFromJson(Json::parse(command)))));
 }
 
 void moduleHitTest(benchmark::State& run) {

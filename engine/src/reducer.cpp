@@ -142,6 +142,11 @@ Json toJson(const CommandResult& r) {
   return Json{{"ok", r.ok}, {"events", toJson(r.events)}, {"state", toJson(r.state)}};
 }
 
+std::string toJsonText(const CommandResult& r) {
+  return std::string(r.ok ? "{\"ok\":true" : "{\"ok\":false") + ",\"events\":" +
+         toJson(r.events).dump(-1, ' ', false, Json::error_handler_t::replace) + ",\"state\":" + toJsonText(r.state) + "}";
+}
+
 // ─── Reducer ─────────────────────────────────────────────────────────────────────────────────────
 
 namespace {

@@ -59,6 +59,89 @@ Json toJson(const GameState& s) {
               {"puzzles", s.puzzles}, {"ended", s.ended}};
 }
 
+namespace {
+
+// Appends a JSON string as nlohmann's dump writes it: quotes, backslashes and control characters
+// escaped, everything else as it stands (the state's texts come from parsed JSON or the case, so
+// they are valid UTF-8).
+void appendString(std::string& out, std::string_view text) {
+  static const char* const hex = "0123456789abcdef";
+  out += '"';
+  for (char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          out += "\\u00";
+          out += hex[(c >> 4) & 0xf];
+          out += hex[c & 0xf];
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+void appendStrings(std::string& out, const std::vector<std::string>& list) {
+  out += '[';
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i) out += ',';
+    appendString(out, list[i]);
+  }
+  out += ']';
+}
+
+}  // namespace
+
+std::string toJsonText(const GameState& s) {
+  std::string out;
+  out.reserve(1024 + 48 * (s.visited.size() + s.flags.size() + s.inventory.size() + s.journal.size() + s.log.size()));
+  out += "{\"scene\":";
+  appendString(out, s.scene);
+  out += ",\"visited\":";
+  appendStrings(out, s.visited);
+  out += ",\"flags\":";
+  appendStrings(out, s.flags);
+  out += ",\"inventory\":";
+  appendStrings(out, s.inventory);
+  out += ",\"journal\":[";
+  for (std::size_t i = 0; i < s.journal.size(); ++i) {
+    const JournalEntry& e = s.journal[i];
+    out += i ? ",{\"ticks\":" : "{\"ticks\":";
+    out += std::to_string(e.ticks);
+    out += ",\"key\":";
+    appendString(out, e.key);
+    for (auto it = e.extra.begin(); it != e.extra.end(); ++it) {
+      out += ',';
+      appendString(out, it.key());
+      out += ':';
+      out += it.value().dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+    out += '}';
+  }
+  out += "],\"log\":";
+  appendStrings(out, s.log);
+  out += ",\"ticks\":" + std::to_string(s.ticks) + ",\"rotation\":" + std::to_string(s.rotation) + ",\"counters\":{";
+  for (std::size_t i = 0; i < s.counters.size(); ++i) {
+    if (i) out += ',';
+    appendString(out, s.counters[i].first);
+    out += ':' + std::to_string(s.counters[i].second);
+  }
+  out += "},\"puzzles\":";
+  out += s.puzzles.dump(-1, ' ', false, Json::error_handler_t::replace);
+  out += ",\"ended\":";
+  appendString(out, s.ended);
+  out += '}';
+  return out;
+}
+
 GameState stateFromJson(const Json& json) {
   detail::Reader r(json, "state");
   if (!r.present() || !json.is_object()) r.fail("expected a record");

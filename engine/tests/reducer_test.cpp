@@ -390,6 +390,7 @@ TEST(EventJson, EachTypeCarriesItsFields) {
             R"([{"type":"journal","key":"j.start"},{"type":"scene","id":"a"},{"type":"say","key":"s.first_a"},)"
             R"({"type":"say","key":"s.opening"}])");
   EXPECT_EQ(toJson(r).begin().key(), "ok");
+  EXPECT_EQ(toJsonText(r), toJson(r).dump());
 }
 
 }  // namespace

@@ -200,6 +200,23 @@ TEST(StateJson, FieldsComeInTheirOrder) {
   EXPECT_EQ(stateFromJson(toJson(s)), s);
 }
 
+TEST(StateJson, TextIsTheDumpOfTheValue) {
+  GameState plain;
+  GameState full;
+  full.scene = "hall";
+  full.visited = {"hall", "st\"udy"};
+  full.flags = {"a\\b", "tab\there", "line\nbreak", std::string("ctl\x01\x1f"), "üñï", ""};
+  full.inventory = {"key"};
+  full.journal = {{0, "j.a", Json::object()}, {12, "j.b", Json{{"seen", true}, {"note", "x\ty"}}}};
+  full.log = {"s.1", "s.2"};
+  full.ticks = 123456789012;
+  full.rotation = 7;
+  full.counters = {{"mistakes", 2}, {"z\"", -1}};
+  full.puzzles = Json{{"lock", Json::object()}, {"pad", Json{{"fails", 3}, {"solved", false}}}};
+  full.ended = "epilogue";
+  for (const GameState* s : {&plain, &full}) EXPECT_EQ(toJsonText(*s), toJson(*s).dump());
+}
+
 TEST(StateJson, ReadingKeepsExtraJournalKeysAndRejectsWrongTypes) {
   GameState s = stateFromJson(Json::parse(R"({"journal":[{"key":"k","ticks":2,"seen":true}]})"));
   EXPECT_EQ(toJson(s.journal[0]).dump(), R"({"ticks":2,"key":"k","seen":true})");

@@ -81,6 +81,8 @@ struct CommandResult {
 
 // {"ok", "events", "state"}.
 Json toJson(const CommandResult& result);
+// The same as toJson(result).dump(), the state written straight to text.
+std::string toJsonText(const CommandResult& result);
 
 // The next state, the events and whether the command did what it asked. A command type outside the
 // seven returns ok false and changes nothing. Throws CaseFault "unknown puzzle " + id.

@@ -61,6 +61,9 @@ Json toJson(const GameState& state);
 Json toJson(const JournalEntry& entry);
 // The keys of a stored journal entry other than `ticks` and `key`, for JournalEntry::extra.
 Json journalExtra(const Json& entry);
+// The same as toJson(state).dump(), written straight to text: the page receives the state after
+// every command, and building the JSON value first costs twenty times as much.
+std::string toJsonText(const GameState& state);
 // Reads a state whose fields have the right types; an absent field takes its new-game value.
 // Throws CaseFault naming the first field of a wrong type. Saves go through validateState instead.
 GameState stateFromJson(const Json& json);

@@ -71,8 +71,7 @@ std::optional<JournalEntry> readJournalEntry(const Json& value) {
   JournalEntry entry;
   entry.ticks = *ticks;
   entry.key = std::move(*key);
-  for (const auto& [name, extra] : value.items())
-    if (name != "ticks" && name != "key") entry.extra[name] = extra;
+  entry.extra = journalExtra(value);
   return entry;
 }
 

@@ -44,28 +44,25 @@ DocAction readDocAction(const Reader& r) {
   DocAction d;
   d.title = r.at("title").str();
   d.pages = readStrings(r.opt("pages"));
-  if (auto c = r.opt("caption"); c.present()) d.caption = c.str();
+  d.caption = r.optStr("caption");
   return d;
 }
 
 Action readAction(const Reader& r) {
   r.object();
   Action a;
-  auto text = [&](const char* key, std::optional<std::string>& out) {
-    if (auto v = r.opt(key); v.present()) out = v.str();
-  };
-  text("say", a.say);
+  a.say = r.optStr("say");
   if (auto v = r.opt("set"); v.present()) a.set = readStrings(v);
   if (auto v = r.opt("unset"); v.present()) a.unset = readStrings(v);
-  text("give", a.give);
-  text("remove", a.remove);
-  text("goto", a.goTo);
-  text("journal", a.journal);
+  a.give = r.optStr("give");
+  a.remove = r.optStr("remove");
+  a.goTo = r.optStr("goto");
+  a.journal = r.optStr("journal");
   if (auto v = r.opt("doc"); v.present()) a.doc = readDocAction(v);
-  text("puzzle", a.puzzle);
+  a.puzzle = r.optStr("puzzle");
   a.hint = r.opt("hint").present();
-  text("count", a.count);
-  text("end", a.end);
+  a.count = r.optStr("count");
+  a.end = r.optStr("end");
   return a;
 }
 
@@ -98,7 +95,7 @@ Exit readExit(const Reader& r) {
   r.object();
   Exit e;
   e.dir = r.at("dir").str();
-  if (auto v = r.opt("to"); v.present()) e.to = v.str();
+  e.to = r.optStr("to");
   e.label = r.at("label").str();
   e.actions = readActions(r.opt("do"));
   return e;
@@ -131,31 +128,22 @@ Overlay readOverlay(const Reader& r) {
   Overlay o;
   o.type = r.opt("type").strOr("");
   o.when = readCondition(r.opt("if"));
-  auto text = [&](const char* key, std::optional<std::string>& out) {
-    if (auto v = r.opt(key); v.present()) out = v.str();
-  };
-  auto number = [&](const char* key, std::optional<double>& out) {
-    if (auto v = r.opt(key); v.present()) out = v.number();
-  };
-  auto raw = [&](const char* key, std::optional<Json>& out) {
-    if (auto v = r.opt(key); v.present()) out = v.json();
-  };
-  text("image", o.image);
+  o.image = r.optStr("image");
   if (auto v = r.opt("rect"); v.present()) o.rect = readNumbers<4>(v);
-  text("view", o.view);
+  o.view = r.optStr("view");
   if (auto v = r.opt("quad"); v.present()) o.quad = readPolygon(v);
-  number("glare", o.glare);
-  number("tint", o.tint);
-  text("video", o.video);
-  number("every", o.every);
+  o.glare = r.optNumber("glare");
+  o.tint = r.optNumber("tint");
+  o.video = r.optStr("video");
+  o.every = r.optNumber("every");
   if (auto v = r.opt("firstWithin"); v.present()) o.firstWithin = readNumbers<2>(v);
-  text("mask", o.mask);
-  number("x", o.x);
-  number("y", o.y);
-  number("scale", o.scale);
-  number("rot", o.rot);
-  raw("blur", o.blur);
-  raw("marks", o.marks);
+  o.mask = r.optStr("mask");
+  o.x = r.optNumber("x");
+  o.y = r.optNumber("y");
+  o.scale = r.optNumber("scale");
+  o.rot = r.optNumber("rot");
+  o.blur = r.optJson("blur");
+  o.marks = r.optJson("marks");
   if (auto v = r.opt("text"); v.present()) {
     v.object();
     DecalText t;
@@ -189,8 +177,8 @@ ItemVariant readVariant(const Reader& r) {
   r.object();
   ItemVariant v;
   v.when = readCondition(r.opt("if"));
-  if (auto x = r.opt("desc"); x.present()) v.desc = x.str();
-  if (auto x = r.opt("icon"); x.present()) v.icon = x.str();
+  v.desc = r.optStr("desc");
+  v.icon = r.optStr("icon");
   if (auto x = r.opt("pages"); x.present()) v.pages = readStrings(x);
   return v;
 }
@@ -210,9 +198,9 @@ TextBlock readBlock(const Reader& r) {
   r.object();
   TextBlock b;
   b.name = r.opt("name").strOr("");
-  if (auto v = r.opt("text"); v.present()) b.text = v.str();
-  if (auto v = r.opt("literal"); v.present()) b.literal = v.str();
-  if (auto v = r.opt("key"); v.present()) b.key = v.str();
+  b.text = r.optStr("text");
+  b.literal = r.optStr("literal");
+  b.key = r.optStr("key");
   b.x = r.opt("x").numberOr(0);
   b.y = r.opt("y").numberOr(0);
   b.w = r.opt("w").numberOr(0);
@@ -221,8 +209,8 @@ TextBlock readBlock(const Reader& r) {
   b.size = r.opt("size").numberOr(0);
   b.color = r.opt("color").strOr("");
   b.align = r.opt("align").strOr("");
-  if (auto v = r.opt("lineHeight"); v.present()) b.lineHeight = v.number();
-  if (auto v = r.opt("rot"); v.present()) b.rot = v.number();
+  b.lineHeight = r.optNumber("lineHeight");
+  b.rot = r.optNumber("rot");
   if (auto v = r.opt("blur"); v.present()) b.blur = v.boolean();
   return b;
 }
@@ -232,20 +220,17 @@ Document readDocument(const Reader& r) {
   Document d;
   if (auto v = r.opt("size"); v.present()) d.size = readNumbers<2>(v);
   d.rot = r.opt("rot").numberOr(0);
-  auto raw = [&](const char* key, std::optional<Json>& out) {
-    if (auto v = r.opt(key); v.present()) out = v.json();
-  };
-  raw("surface", d.surface);
-  raw("outline", d.outline);
-  raw("marks", d.marks);
-  raw("overlay", d.overlay);
+  d.surface = r.optJson("surface");
+  d.outline = r.optJson("outline");
+  d.marks = r.optJson("marks");
+  d.overlay = r.optJson("overlay");
   d.blocks = r.opt("blocks").list<TextBlock>(readBlock);
   if (auto v = r.opt("crop"); v.present()) {
     v.object();
     d.crop = DocumentCrop{v.at("of").str(), readPolygon(v.opt("outline"))};
   }
-  if (auto v = r.opt("photo"); v.present()) d.photo = v.str();
-  if (auto v = r.opt("ns"); v.present()) d.ns = v.str();
+  d.photo = r.optStr("photo");
+  d.ns = r.optStr("ns");
   return d;
 }
 
@@ -266,7 +251,7 @@ StoryRecord readStory(const Reader& r) {
   s.background = r.opt("background").strOr("");
   s.pages = readStrings(r.opt("pages"));
   s.finish = r.opt("finish").strOr("");
-  if (auto v = r.opt("video"); v.present()) s.video = v.str();
+  s.video = r.optStr("video");
   return s;
 }
 
@@ -288,7 +273,7 @@ Notes readNotes(const Reader& r) {
     }
     return p;
   });
-  if (auto v = r.opt("notebook"); v.present()) n.notebook = v.str();
+  n.notebook = r.optStr("notebook");
   return n;
 }
 
@@ -298,7 +283,7 @@ Rules readRules(const Reader& r) {
   if (auto c = r.opt("clock"); c.present()) {
     c.object();
     ClockRule clock;
-    if (auto d = c.opt("date"); d.present()) clock.date = d.str();
+    clock.date = c.optStr("date");
     clock.start = c.at("start").integer();
     clock.ticksPerMinute = c.at("ticksPerMinute").integer();
     clock.cap = c.at("cap").integer();
@@ -360,9 +345,9 @@ CaseDefinition caseFromJson(const Json& json) {
     auto s = r.at("start");
     s.object();
     c.start.scene = s.at("scene").str();
-    if (auto v = s.opt("journal"); v.present()) c.start.journal = v.str();
-    if (auto v = s.opt("opening"); v.present()) c.start.opening = v.str();
-    if (auto v = s.opt("video"); v.present()) c.start.video = v.str();
+    c.start.journal = s.optStr("journal");
+    c.start.opening = s.optStr("opening");
+    c.start.video = s.optStr("video");
   }
   if (auto v = r.opt("intro"); v.present()) c.intro = readStory(v);
   if (auto v = r.opt("epilogue"); v.present()) c.epilogue = readStory(v);

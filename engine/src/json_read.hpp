@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,19 @@ class Reader {
     return value_->get<std::string>();
   }
   std::string strOr(const std::string& fallback) const { return present() ? str() : fallback; }
+  // An optional key of this record, read only when given.
+  std::optional<std::string> optStr(const char* key) const {
+    Reader v = opt(key);
+    return v.present() ? std::optional(v.str()) : std::nullopt;
+  }
+  std::optional<double> optNumber(const char* key) const {
+    Reader v = opt(key);
+    return v.present() ? std::optional(v.number()) : std::nullopt;
+  }
+  std::optional<Json> optJson(const char* key) const {
+    Reader v = opt(key);
+    return v.present() ? std::optional(v.json()) : std::nullopt;
+  }
   double number() const {
     if (!present() || !value_->is_number()) fail("expected a number");
     return value_->get<double>();

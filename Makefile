@@ -20,10 +20,11 @@ WASM_EH ?= -fwasm-exceptions
 # Debian's Emscripten runs its tools with the system's Node modules (acorn).
 export NODE_PATH := /usr/share/nodejs
 
-DEB_PACKAGES := cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev emscripten
+DEB_PACKAGES := cmake g++ make pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev emscripten \
+  libbrotli-dev libgtk-3-dev libwebkit2gtk-4.1-dev chromium xvfb xauth
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build native wasm test bench play clean
+.PHONY: all deps build native wasm web host test unit e2e bench play clean
 
 all: build
 
@@ -47,7 +48,9 @@ deps:
 	  fi; \
 	fi
 
-build: native wasm
+# The native tools and tests come first, then the WebAssembly core, then the web build that bundles
+# it, and last the desktop host, which carries the web build inside its executable.
+build: native wasm web host
 
 native:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -61,10 +64,23 @@ wasm:
 	  -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake >/dev/null
 	@cmake --build $(WASM_BUILD) -j $(JOBS)
 
+web:
+	@if [ -f assets/web/game/index.html ]; then npx vite build --logLevel warn; fi
+
+host:
+	@if [ -f host/CMakeLists.txt ]; then cmake --build $(BUILD) -j $(JOBS) --target velmora; fi
+
 test: deps
 	@$(MAKE) --no-print-directory build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	node --test core/tests/
+	@$(MAKE) --no-print-directory unit e2e
+
+unit:
+	npx vitest run --passWithNoTests
+
+e2e:
+	@if [ -f tests/e2e/run.mjs ]; then node tests/e2e/run.mjs; fi
 
 bench: deps
 	@$(MAKE) --no-print-directory build

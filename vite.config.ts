@@ -1,0 +1,58 @@
+/// <reference types="vitest/config" />
+// The web build: the game page and the companion pages, from assets/web, into build/web.
+// Script modules, style sheets and media are served flat from /assets/ with an 8-character
+// content hash before the extension.
+import { defineConfig } from 'vite';
+import { svelte } from '@sveltejs/vite-plugin-svelte';
+import { fileURLToPath } from 'node:url';
+import { readdirSync, statSync, existsSync } from 'node:fs';
+import { join, relative } from 'node:path';
+
+const here = fileURLToPath(new URL('.', import.meta.url));
+const webRoot = join(here, 'assets/web');
+
+// Every index.html under assets/web is a page of the build.
+function pages(dir: string, found: Record<string, string> = {}): Record<string, string> {
+  for (const name of readdirSync(dir)) {
+    const path = join(dir, name);
+    if (name === 'public') continue;
+    if (statSync(path).isDirectory()) pages(path, found);
+    else if (name === 'index.html') found[relative(webRoot, dir) || 'main'] = path;
+  }
+  return found;
+}
+
+export default defineConfig({
+  root: webRoot,
+  base: '/',
+  publicDir: join(webRoot, 'public'),
+  plugins: [svelte()],
+  resolve: {
+    alias: {
+      $core: join(here, 'build/wasm/velmora-core.js'),
+      $runtime: join(here, 'runtime'),
+      $ui: join(here, 'ui'),
+      $content: join(here, 'content'),
+    },
+  },
+  server: { fs: { allow: [here] } },
+  build: {
+    outDir: join(here, 'build/web'),
+    emptyOutDir: true,
+    assetsDir: 'assets',
+    assetsInlineLimit: 0,
+    rollupOptions: {
+      input: existsSync(webRoot) ? pages(webRoot) : {},
+      output: {
+        entryFileNames: 'assets/[name]-[hash].js',
+        chunkFileNames: 'assets/[name]-[hash].js',
+        assetFileNames: 'assets/[name]-[hash][extname]',
+      },
+    },
+  },
+  test: {
+    root: here,
+    include: ['runtime/**/*.test.ts', 'ui/**/*.test.ts', 'content/**/*.test.ts'],
+    environment: 'node',
+  },
+});

@@ -24,7 +24,7 @@ DEB_PACKAGES := cmake g++ make pkg-config nlohmann-json3-dev libgtest-dev libgmo
   libbrotli-dev libgtk-3-dev libwebkit2gtk-4.1-dev chromium xvfb xauth
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build native wasm web host test unit e2e bench play clean
+.PHONY: all deps build native wasm web host test unit e2e bench media play clean
 
 all: build
 
@@ -92,6 +92,11 @@ bench: deps
 	@node core/bench/bench.mjs --native $(BUILD)/bench/native.json
 
 # The game's front end is not built yet; until it is, the engine can be played through velmora-cli.
+# Regenerates the committed media from their sources (needs the media tools: blender, ffmpeg, sox,
+# a text-to-speech engine, rsvg-convert, cwebp). Each area's script redoes only what changed.
+media:
+	@for s in tools/media/*/build; do [ -x "$$s" ] || continue; "$$s" || exit 1; done
+
 play: deps
 	@$(MAKE) --no-print-directory native
 	@echo

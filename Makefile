@@ -73,14 +73,14 @@ host:
 test: deps
 	@$(MAKE) --no-print-directory build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	node --test core/tests/
+	node --test core/tests/ $(wildcard tests/media/*.test.mjs)
 	@$(MAKE) --no-print-directory unit e2e
 
 unit:
 	npx vitest run --passWithNoTests
 
 e2e:
-	@if [ -f tests/e2e/run.mjs ]; then node tests/e2e/run.mjs; fi
+	@if ls tests/e2e/*.test.mjs >/dev/null 2>&1; then node --test --test-concurrency=1 tests/e2e/; fi
 
 bench: deps
 	@$(MAKE) --no-print-directory build
@@ -91,23 +91,11 @@ bench: deps
 	@echo
 	@node core/bench/bench.mjs --native $(BUILD)/bench/native.json
 
-# The game's front end is not built yet; until it is, the engine can be played through velmora-cli.
-# Regenerates the committed media from their sources (needs the media tools: blender, ffmpeg, sox,
-# a text-to-speech engine, rsvg-convert, cwebp). Each area's script redoes only what changed.
-media:
-	@for s in tools/media/*/build; do [ -x "$$s" ] || continue; "$$s" || exit 1; done
-
+# With a display the desktop window opens; without one the browser build is served on loopback.
 play: deps
-	@$(MAKE) --no-print-directory native
-	@echo
-	@echo "The game's front end is not built yet. The engine can be played in the terminal:"
-	@echo
-	@echo "  $(BUILD)/bin/velmora-cli run --case engine/tests/fixtures/small_case.json"
-	@echo
-	@echo 'then type one JSON request per line, for example {"command": {"type": "start"}},'
-	@echo '{"command": {"type": "click", "hotspot": "coat"}} or {"query": "hintText"}.'
-	@echo "Without --case it plays the shipped case, whose texts are text keys."
-	@echo "tools/cli/README.md lists every request."
-
-clean:
-	rm -rf $(BUILD)
+	@$(MAKE) --no-print-directory build
+	@if { [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; } && [ -x $(BUILD)/bin/velmora ]; then \
+	  $(BUILD)/bin/velmora; \
+	else \
+	  node tools/web/serve.mjs; \
+	fi

@@ -1,0 +1,51 @@
+// Browser-test support: the browser build served on loopback and Debian's Chromium driven by
+// playwright-core (never a downloaded browser). Screenshots go to build/screenshots/.
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { startServer } from '../../tools/web/serve.mjs';
+
+export const repo = fileURLToPath(new URL('../..', import.meta.url));
+export const screenshotDir = join(repo, 'build/screenshots');
+
+function chromiumPath() {
+  if (process.env.VELMORA_CHROMIUM) return process.env.VELMORA_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try { return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim(); } catch { /* next */ }
+  }
+  throw new Error('no Chromium found on PATH (set VELMORA_CHROMIUM)');
+}
+
+// One server and one browser for a test file; `open` gives a fresh page per test.
+export async function startBrowser() {
+  const server = await startServer({ root: join(repo, 'build/web') });
+  const base = `http://127.0.0.1:${server.address().port}`;
+  const browser = await chromium.launch({
+    executablePath: chromiumPath(),
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+  });
+  mkdirSync(screenshotDir, { recursive: true });
+  return {
+    base,
+    async open({ width = 1600, height = 900, touch = false, query = '' } = {}) {
+      const context = await browser.newContext({
+        viewport: { width, height }, hasTouch: touch, isMobile: touch, deviceScaleFactor: 1,
+      });
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await page.goto(`${base}/game/${query}`);
+      return { page, context, errors };
+    },
+    async shot(page, name) {
+      await page.screenshot({ path: join(screenshotDir, `${name}.png`) });
+    },
+    async close() {
+      await browser.close();
+      await new Promise((done) => server.close(done));
+    },
+  };
+}

@@ -1,0 +1,22 @@
+// Sound: the effects player, the voice player and the runtime's two play operations.
+
+export * from './types';
+export { createEffectsPlayer, soundTable } from './effects';
+export { createVoicePlayer, VOICE_START_DELAY_MS } from './voice';
+export { silentClipUrl, silentWavBytes } from './silence';
+export { playEffect, playVoice, voiceUrl } from './play';
+
+import { sounds as builtInSounds } from '../../content/web/media';
+import { createEffectsPlayer, soundTable } from './effects';
+import { createVoicePlayer } from './voice';
+import type { EffectsPlayer, VoicePlayer } from './types';
+
+/** The runtime's two players over the built-in sounds plus the `sounds` option. */
+export function createPlayers(
+  extraSounds: Readonly<Record<string, string | undefined>> | undefined,
+  onSpeaking: (speaking: boolean) => void,
+): { sound: EffectsPlayer; voice: VoicePlayer } {
+  const sound = createEffectsPlayer(soundTable(builtInSounds, extraSounds));
+  const voice = createVoicePlayer({ createAudio: () => new Audio(), effects: sound, onSpeaking });
+  return { sound, voice };
+}

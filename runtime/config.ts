@@ -1,0 +1,74 @@
+// The shipped game's runtime configuration: the case "quorril" from the core, its translations,
+// voices and fonts, version, walkthrough, and the build's links and store ids.
+
+import type { VelmoraCore } from '$core';
+import { assetTable, fontRoles, voices } from '$content/web/media';
+import type { WalkthroughStep } from './game/case';
+import type { PuzzleTypeInfo, RuntimeOptions } from './game/types';
+import type { PlatformAdapter, StoreIds } from './platform/types';
+
+export const VERSION = '1.0.5';
+
+/** The four built-in puzzle types and the case's own phone; the core plays them all. */
+export const PUZZLE_TYPES: Record<string, PuzzleTypeInfo> = {
+  combination: { textFields: ['title', 'prompt', 'fail'] },
+  keypad: { textFields: ['title', 'prompt', 'fail', 'hint'] },
+  dialogue: {
+    textFields: [
+      'title',
+      'subtitle',
+      'finish',
+      'intro',
+      'questions.*.question',
+      'questions.*.options.*',
+      'questions.*.right',
+      'questions.*.wrong',
+    ],
+  },
+  conversation: { textFields: ['partner', 'intro', 'again', 'leave', 'topics.*.ask', 'topics.*.reply.*'] },
+  'quorril.phone': { textFields: ['hint', 'contacts', 'unknown'] },
+};
+
+// Build settings: VITE_PRIVACY_URL, VITE_TERMS_URL and the store ids VITE_STORE_PLAY,
+// VITE_STORE_APP_STORE, VITE_STORE_MICROSOFT. An unset value stays absent.
+function setting(name: string): string | undefined {
+  const value: unknown = import.meta.env?.[name];
+  return typeof value === 'string' && value !== '' ? value : undefined;
+}
+
+function storeIds(): StoreIds | undefined {
+  const ids: StoreIds = {
+    play: setting('VITE_STORE_PLAY'),
+    appStore: setting('VITE_STORE_APP_STORE'),
+    microsoft: setting('VITE_STORE_MICROSOFT'),
+  };
+  const set = Object.values(ids).some((id) => id !== undefined);
+  return set ? ids : undefined;
+}
+
+/**
+ * The shipped options for a loaded core and the page's platform (the boot adds the case's views).
+ * `assets` is the build's media table (logical path to served URL); while it is empty the core
+ * keeps its own, and a file of the case missing from it fails with "missing asset …".
+ */
+export function shippedOptions(
+  core: VelmoraCore,
+  platform: PlatformAdapter,
+  assets: Record<string, string> = assetTable,
+): RuntimeOptions {
+  return {
+    core,
+    source: core.Game.shipped(Object.keys(assets).length > 0 ? assets : undefined),
+    puzzles: PUZZLE_TYPES,
+    locales: JSON.parse(core.shippedLocales()) as RuntimeOptions['locales'],
+    voices,
+    fonts: fontRoles,
+    platform,
+    version: VERSION,
+    walkthrough: JSON.parse(core.shippedWalkthrough()) as WalkthroughStep[],
+    themes: true,
+    tips: true,
+    links: { privacy: setting('VITE_PRIVACY_URL'), terms: setting('VITE_TERMS_URL') },
+    stores: storeIds(),
+  };
+}

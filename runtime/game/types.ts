@@ -1,0 +1,318 @@
+// The game controller as the views see it: its configuration, its observable fields and its
+// operations.
+//
+// Sections: values of the presentation · options · puzzle binding and keys · the runtime.
+//
+// Every field of a `GameRuntime` is observable (Svelte runes): reading one inside a component or a
+// `$derived` re-runs it when the field is replaced. Lists and records are always replaced whole,
+// never changed in place.
+
+import type { Component } from 'svelte';
+import type { Command, Game, GameState, Hit, VelmoraCore } from '$core';
+import type { PlatformAdapter, ReviewRecord, StoreIds, ThemeName } from '../platform/types';
+import type { EffectsPlayer, VoicePlayer } from '../audio/types';
+import type { Preloader } from '../boot/preload';
+import type {
+  CaseDefinition,
+  ExitDir,
+  HintSpot,
+  ItemView,
+  StringTable,
+  TextKey,
+  WalkthroughStep,
+} from './case';
+
+export type { Command, GameEvent, GameState, Hit } from '$core';
+export type { Preloader } from '../boot/preload';
+
+// ─── Values of the presentation ──────────────────────────────────────────────────────────────────
+
+export type Screen = 'loading' | 'title' | 'intro' | 'play' | 'ending' | 'outro';
+
+/** One entry of the modal stack; `type` selects the dialog. */
+export type Modal =
+  | {
+      type: 'doc';
+      /** Text key of the title. */
+      title: TextKey;
+      /** Page references, "doc:" + document id each. */
+      pages: string[];
+      /** Text key, or "". */
+      caption: TextKey;
+      /** A photo address, for an item examined without pages. */
+      image?: string;
+    }
+  | { type: 'puzzle'; id: string }
+  | { type: 'casefile' | 'restart' | 'settings' | 'quit' | 'help' | 'pause' };
+
+export type ModalType = Modal['type'];
+
+/** A narration line of the log. */
+export interface LogLine {
+  /** Serial. */
+  id: number;
+  kind: 'say' | 'hint';
+  /** Text key, or the text itself when `literal`. */
+  key: string;
+  literal: boolean;
+}
+
+export interface Toast {
+  /** Serial. */
+  id: number;
+  /** Text key of the message. */
+  key: TextKey;
+  /** Text key substituted for "{item}", or "". */
+  item: TextKey;
+}
+
+/** The last puzzle outcome; a new serial per notice, so equal outcomes in a row still differ. */
+export interface OutcomeNotice {
+  id: string;
+  outcome: string;
+  serial: number;
+}
+
+/** The hint pointer: where it shows, plus a serial per request. */
+export interface Sparkle extends HintSpot {
+  serial: number;
+}
+
+export interface LocaleEntry {
+  code: string;
+  /** The table's own "language.name", else the code. */
+  name: string;
+}
+
+// ─── Options ─────────────────────────────────────────────────────────────────────────────────────
+
+/** What the runtime knows of a puzzle type; the type's rules themselves live in the core. */
+export interface PuzzleTypeInfo {
+  /** Paths of the text fields of its params ("questions.*.question"). */
+  textFields: readonly string[];
+}
+
+// Views are Svelte components whose props are their own business; the table is a boundary.
+export type AnyComponent = Component<any>;
+
+export interface SurfaceView {
+  view: AnyComponent;
+  /** Native drawing size in pixels. */
+  width: number;
+  height: number;
+}
+
+export interface FontRole {
+  family: string;
+  weight: number;
+}
+
+export interface CursorSprite {
+  /** Address of the sheet: a horizontal strip of square frames. */
+  url: string;
+  frames: number;
+  fps: number;
+  /** Hot spot as a fraction of the frame size. */
+  hotspot: readonly [number, number];
+}
+
+/** Locale code to (text key to voice file address). */
+export type VoiceTable = Record<string, Record<TextKey, string>>;
+
+/** Save-record migrations: version n to the function that turns a version-n state into n + 1. */
+export type Migrations = Record<number, (state: unknown) => unknown>;
+
+export interface RuntimeOptions {
+  /** The loaded WebAssembly core: translator, language choice and the walkthrough tools. */
+  core: VelmoraCore;
+  /** The case as a core session (`Game.shipped()`, `Game.authored(json)`): the core prepares it. */
+  source: Game;
+  /** The puzzle types the core plays for this case, by type name. */
+  puzzles: Record<string, PuzzleTypeInfo>;
+  views?: {
+    /** Puzzle-type name to the view that renders it. */
+    puzzles?: Record<string, AnyComponent>;
+    /** Surface name to its view and native size. */
+    surfaces?: Record<string, SurfaceView>;
+  };
+  /** Locale code to text table, every language but "en-US". */
+  locales?: Record<string, StringTable>;
+  voices?: VoiceTable;
+  /** Effect sounds by name, merged over the built-in ones; an empty source removes one. */
+  sounds?: Record<string, string>;
+  fonts?: Record<string, FontRole>;
+  cursors?: Record<string, CursorSprite>;
+  platform: PlatformAdapter;
+  /** Shown in the settings dialog. */
+  version?: string;
+  walkthrough?: WalkthroughStep[];
+  migrations?: Migrations;
+  /** The player may choose the light theme; otherwise the appearance is always dark. */
+  themes?: boolean;
+  /** First-time tips are shown. */
+  tips?: boolean;
+  links?: { privacy?: string; terms?: string };
+  stores?: StoreIds;
+  /** Show the developer menu. */
+  dev?: boolean;
+}
+
+// ─── Puzzle binding and keys ─────────────────────────────────────────────────────────────────────
+
+export interface PuzzleBinding<Params = Record<string, unknown>, PuzzleState = unknown> {
+  readonly id: string;
+  /** The puzzle's params from the case (text fields hold keys). */
+  readonly params: Params;
+  /** The puzzle's current state in the game, kept current; `undefined` before its first input. */
+  readonly state: PuzzleState | undefined;
+  /** Sends one input record (a "puzzle" command). */
+  send(input: unknown): boolean;
+  /** Removes the puzzle's dialog. */
+  close(): void;
+  /** Stops the outcome callback (call it when the view goes away). */
+  release(): void;
+}
+
+/** Returns true when it consumed the key; the default action is then prevented. */
+export type KeyHandler = (event: KeyboardEvent) => boolean;
+
+/** Where the root view installs its listeners (the page's window and document). */
+export interface RootTargets {
+  window: Window;
+  document: Document;
+  /** Apple systems use Control+Command+F for full screen; others F11 or Alt+Enter. */
+  apple?: boolean;
+}
+
+// ─── The runtime ─────────────────────────────────────────────────────────────────────────────────
+
+export interface GameRuntime {
+  /** The keyed case. */
+  readonly game: CaseDefinition;
+  /** The English text table. */
+  readonly strings: StringTable;
+  readonly options: RuntimeOptions;
+  /** The loaded core module. */
+  readonly core: VelmoraCore;
+  /** The core session that holds the case and mirrors `state`. */
+  readonly session: Game;
+
+  /** The current game state; replaced whole after each command. */
+  state: GameState;
+  screen: Screen;
+  /** The modal stack, bottom first. */
+  modals: Modal[];
+  /** Item in hand, or "". */
+  held: string;
+  /** The next item picked is combined with the held one. */
+  combining: boolean;
+  /** Item shown in the detail panel when nothing is held, or "". */
+  selected: string;
+  /** The narration log, at most 60 lines. */
+  log: LogLine[];
+  /** At most one toast. */
+  toasts: Toast[];
+  outcome: OutcomeNotice | null;
+  sparkle: Sparkle | null;
+  /** Scene the scene view actually shows (lags `state.scene` during a transition). */
+  shownScene: string;
+  /** Width-to-height ratio of the shown photo, written by the scene view. */
+  sceneAspect: number;
+  /** The start video plays on the next scene display. */
+  opening: boolean;
+  locale: string;
+  voiceVolume: number;
+  effectsVolume: number;
+  theme: ThemeName;
+  /** `theme` when the `themes` option is set, else "dark". */
+  readonly appearance: ThemeName;
+  channel: string;
+  review: ReviewRecord;
+  /** Ids of tips the player has dismissed. */
+  tips: string[];
+  readonly sound: EffectsPlayer;
+  /** A voice line is audible. */
+  speaking: boolean;
+  readonly voice: VoicePlayer;
+  /** Hint keys already voiced in this game. */
+  voiced: string[];
+  readonly preload: Preloader;
+  hasSave: boolean;
+  /** Ending waiting until every modal is closed, or "". */
+  pendingEnd: string;
+  /** "HH:MM" for `state.ticks`, or "" when the case has no clock. */
+  readonly clock: string;
+
+  // Texts: one translator for every view, rebuilt when `locale` changes.
+  /** The text of a key in the current language (English, else the key, as fallback). */
+  t(key: TextKey, params?: Record<string, string | number>): string;
+  /** Keys the current language lacked so far, each once. */
+  missing(): string[];
+  /** The available languages, sorted by code. */
+  readonly locales: LocaleEntry[];
+
+  // Engine questions, answered against `state` (reactive: they read it).
+  /** A core query by name (tools/cli/README.md lists them); the parsed answer. */
+  query<T = unknown>(name: string, args?: Record<string, unknown>): T;
+  /** What lies under a normalised point of the current scene. */
+  hitTest(x: number, y: number): Hit | null;
+  /** The item under its current variants; throws "unknown item " + id. */
+  itemView(id: string): ItemView;
+
+  // Commands and player actions.
+  dispatch(command: Command): boolean;
+  clickHotspot(id: string): void;
+  takeExit(dir: ExitDir): void;
+  selectItem(id: string): void;
+  toggleCombine(): void;
+  dropHeld(): void;
+  examineItem(id: string): void;
+  sendPuzzleInput(id: string, input: unknown): boolean;
+  closePuzzle(id: string): void;
+  bindPuzzle<Params = Record<string, unknown>, PuzzleState = unknown>(
+    id: string,
+    onOutcome?: (outcome: string) => void,
+  ): PuzzleBinding<Params, PuzzleState>;
+  showHint(): void;
+
+  // The modal stack.
+  pushModal(modal: Modal): void;
+  popModal(): void;
+  clearModals(): void;
+
+  // Game flow.
+  newGame(): Promise<void>;
+  finishIntro(): Promise<void>;
+  continueGame(): Promise<void>;
+  returnToTitle(): void;
+  finishEpilogue(): Promise<void>;
+  /** Empties log, hand, selection, pending end and modals, clears the notices, stops the voice; keeps `state`. */
+  resetPresentation(): void;
+
+  // Storage.
+  saveGame(): Promise<void>;
+  clearSave(): Promise<void>;
+  /** The restorable saved state, or `undefined`. */
+  readSave(): Promise<GameState | undefined>;
+  /** The case id, ".", the name. */
+  storageKey(name: string): string;
+
+  // Sounds, toasts, serials.
+  /** Plays a named effect at `effectsVolume` when that is above 0. */
+  playEffect(name: string): void;
+  /** Plays the key's voice line for `locale` at `voiceVolume`, when there is one and the volume is above 0. */
+  playVoice(key: TextKey): void;
+  /** Replaces the toast list with this one toast, which leaves again after 3200 ms. */
+  showToast(key: TextKey, item?: TextKey): void;
+  /** Appends a narration line unless it repeats the last one; keeps the newest 60. */
+  addLogLine(kind: LogLine['kind'], key: string): void;
+  nextSerial(): number;
+
+  // Keys.
+  /** Registers a handler on top of the stack; the returned function removes it again. */
+  pushKeyHandler(handler: KeyHandler): () => void;
+  /** Removes the handler's last occurrence. */
+  removeKeyHandler(handler: KeyHandler): void;
+  /** Offers the key to the topmost handler only; true (and default prevented) when it took it. */
+  routeKey(event: KeyboardEvent): boolean;
+}

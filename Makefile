@@ -90,6 +90,9 @@ bench: deps
 	  --benchmark_out=$(BUILD)/bench/native.json --benchmark_out_format=json | grep -v -E '_(mean|median|stddev|cv) '
 	@echo
 	@node core/bench/bench.mjs --native $(BUILD)/bench/native.json
+	@echo
+	@echo "Runtime (Node, through the WebAssembly core):"
+	@npx vitest bench --run runtime/bench/ 2>&1 | grep -E 'dispatch median'
 
 # With a display the desktop window opens; without one the browser build is served on loopback.
 play: deps

@@ -4,6 +4,7 @@
 // content hash before the extension.
 import { defineConfig } from 'vite';
 import { svelte } from '@sveltejs/vite-plugin-svelte';
+import { mediaPlugin } from './tools/web/media-plugin';
 import { fileURLToPath } from 'node:url';
 import { readdirSync, statSync, existsSync } from 'node:fs';
 import { join, relative } from 'node:path';
@@ -26,7 +27,11 @@ export default defineConfig({
   root: webRoot,
   base: '/',
   publicDir: join(webRoot, 'public'),
-  plugins: [svelte()],
+  // under vitest, runes modules are compiled for the client so that their effects run in Node
+  plugins: [
+    svelte(process.env.VITEST ? { dynamicCompileOptions: () => ({ generate: 'client' }) } : {}),
+    mediaPlugin({ mediaDir: join(here, 'assets/media') }),
+  ],
   resolve: {
     alias: {
       $core: join(here, 'build/wasm/velmora-core.js'),
@@ -36,6 +41,8 @@ export default defineConfig({
     },
   },
   server: { fs: { allow: [here] } },
+  // and Svelte itself resolves to its browser build (the server one never flushes effects)
+  ...(process.env.VITEST ? { ssr: { resolve: { conditions: ['browser'] } } } : {}),
   build: {
     outDir: join(here, 'build/web'),
     emptyOutDir: true,
@@ -47,6 +54,9 @@ export default defineConfig({
         entryFileNames: 'assets/[name]-[hash].js',
         chunkFileNames: 'assets/[name]-[hash].js',
         assetFileNames: 'assets/[name]-[hash][extname]',
+        // the names and IPC client shared by the game script and the native bridge module: one
+        // chunk, which the game page announces for preloading
+        manualChunks: (id: string) => (/runtime\/platform\/(constants|ipc)\.ts$/.test(id) ? 'pnc-shared' : undefined),
       },
     },
   },

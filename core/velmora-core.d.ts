@@ -100,8 +100,12 @@ export interface GameConstructor {
    * and the shipped case's "quorril.phone".
    */
   new (caseJson: string): Game;
-  /** The shipped case "quorril", prepared. */
-  shipped(): Game;
+  /**
+   * The shipped case "quorril", prepared. `assetTable` (logical path such as "scenes/living.webp"
+   * to served URL) replaces the core's media table first; a file the case names that is not in it
+   * throws "missing asset " + kind + "/" + name + "." + extension. Without it the table stays.
+   */
+  shipped(assetTable?: Record<string, string>): Game;
   /** An authored case (JSON text, texts inline), prepared with the built-in interface table. */
   authored(caseJson: string): Game;
 }
@@ -135,7 +139,7 @@ export interface LocaleChoice {
   writeSettings: boolean;
 }
 
-export interface VelmoraCore {
+export interface VelmoraCore extends PaperCore {
   Game: GameConstructor;
   Translator: TranslatorConstructor;
   /** JSON of the list of query names that `Game.query` answers. */
@@ -151,6 +155,30 @@ export interface VelmoraCore {
   shippedWalkthrough(): string;
   /** JSON of the shipped case's translations: locale code ("de-DE", "ru-RU") to `StringTable`. */
   shippedLocales(): string;
+  /** JSON of the fixed region box `{x0, y0, x1, y1}` of an exit direction, or "null" for an unknown one. */
+  exitRegion(dir: string): string;
+}
+
+/** A painted paper texture: RGBA bytes in row order, ready for `new ImageData(data, width)`. */
+export interface PaperTexture {
+  width: number;
+  height: number;
+  data: Uint8ClampedArray<ArrayBuffer>;
+}
+
+/** A sheet's edge polygon and its punched holes ([x, y, radius]), in document pixels. */
+export interface PaperOutline {
+  points: Point[];
+  holes: [x: number, y: number, r: number][];
+}
+
+export interface PaperCore {
+  /** The paper of a document's `surface` record for a w × h sheet at a raster scale. Throws on a bad record or size. */
+  paperTexture(surface: unknown, w: number, h: number, scale: number): PaperTexture;
+  /** Multiplies each pixel's alpha of a stamp raster by the seeded roughness factor, in place. */
+  roughStamp(data: Uint8ClampedArray, rough: number, seed: number): void;
+  /** The edge of a w × h sheet for an `outline` record (absent: the plain rectangle). Throws on an unknown type. */
+  paperOutline(w: number, h: number, outline: unknown): PaperOutline;
 }
 
 export interface VelmoraCoreOptions {

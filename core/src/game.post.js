@@ -27,8 +27,11 @@ class Game {
     this.core = core || velmoraLoaded((c) => c.load(caseJson));
   }
 
-  // The shipped case, prepared.
-  static shipped() {
+  // The shipped case, prepared. With an asset table (logical path to served URL, the web build's
+  // media table) its locators are the served URLs, and a file missing from the table fails here
+  // with "missing asset ..."; without one the core keeps the table it has.
+  static shipped(assetTable) {
+    if (assetTable !== undefined) velmoraAnswer(Module['installAssetsCore'](JSON.stringify(assetTable)));
     return new Game(undefined, velmoraLoaded((c) => c.loadShipped()));
   }
 
@@ -103,6 +106,39 @@ Module['Translator'] = Translator;
 
 // embind registers its functions when the runtime starts, after this script ran: look them up
 // at call time.
-for (const name of ['localeList', 'chooseLocale', 'shippedWalkthrough', 'shippedLocales']) {
+for (const name of ['localeList', 'chooseLocale', 'shippedWalkthrough', 'shippedLocales', 'exitRegion']) {
   Module[name] = (...args) => velmoraAnswer(Module[name + 'Core'](...args));
 }
+
+// Painted paper (bind_paper.cpp). A raster's bytes live in the module's memory; each is copied out
+// in one piece (ArrayBuffer.slice, TypedArray.set of the same element size), never per pixel.
+
+function velmoraPixelBytes(view) {
+  return new Uint8ClampedArray(view.buffer.slice(view.byteOffset, view.byteOffset + view.byteLength));
+}
+
+Module['paperTexture'] = (surface, w, h, scale) => {
+  const pixels = new Module.PaperPixels();
+  try {
+    velmoraAnswer(pixels.paint(JSON.stringify(surface), w, h, scale));
+    return { width: pixels.width(), height: pixels.height(), data: velmoraPixelBytes(pixels.view()) };
+  } finally {
+    pixels.delete();
+  }
+};
+
+Module['roughStamp'] = (data, rough, seed) => {
+  const pixels = new Module.PaperPixels();
+  try {
+    pixels.reserve(data.length);
+    pixels.view().set(new Uint8Array(data.buffer, data.byteOffset, data.length));
+    pixels.roughen(rough, seed);
+    const view = pixels.view();
+    data.set(new Uint8ClampedArray(view.buffer, view.byteOffset, view.length));
+  } finally {
+    pixels.delete();
+  }
+};
+
+Module['paperOutline'] = (w, h, outline) =>
+  JSON.parse(velmoraAnswer(Module.paperOutlineCore(w, h, JSON.stringify(outline ?? null))));

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "velmora/content/text.hpp"
@@ -40,6 +41,12 @@ const std::vector<std::pair<std::string, StringTable>>& locales();
 // extension. Throws CaseFault "missing asset " + kind + "/" + name + "." + extension when the
 // build's table has no such file.
 std::string assetUrl(const std::string& kind, const std::string& name, const std::string& extension = "webp");
+// The media table: logical path ("scenes/living.webp") to served URL. Until one is installed the
+// native table serves every file the case names flat from /assets/ under its logical name (tests,
+// velmora-cli); the game page installs the web build's table before it builds the case. Installing
+// replaces the whole table; an empty table brings the native one back.
+using AssetTable = std::unordered_map<std::string, std::string>;
+void installAssetTable(AssetTable table);
 inline std::string sceneImage(const std::string& name) { return assetUrl("scenes", name); }
 inline std::string itemImage(const std::string& name) { return assetUrl("items", name); }
 inline std::string docImage(const std::string& name) { return assetUrl("docs", name); }

@@ -20,7 +20,8 @@ function chromiumPath() {
 
 // One server and one browser for a test file; `open` gives a fresh page per test.
 export async function startBrowser() {
-  const server = await startServer({ root: join(repo, 'build/web') });
+  // VELMORA_WEB_ROOT serves another build of the pages (a trial build with stand-in media).
+  const server = await startServer({ root: process.env.VELMORA_WEB_ROOT ?? join(repo, 'build/web') });
   const base = `http://127.0.0.1:${server.address().port}`;
   const browser = await chromium.launch({
     executablePath: chromiumPath(),
@@ -40,8 +41,10 @@ export async function startBrowser() {
       await page.goto(`${base}/game/${query}`);
       return { page, context, errors };
     },
-    async shot(page, name) {
-      await page.screenshot({ path: join(screenshotDir, `${name}.png`) });
+    /** A screenshot as PNG, or as JPEG with `jpeg` (a third of the time behind a blurred backdrop). */
+    async shot(page, name, { jpeg = false } = {}) {
+      const path = join(screenshotDir, `${name}.${jpeg ? 'jpg' : 'png'}`);
+      await page.screenshot(jpeg ? { path, type: 'jpeg', quality: 88 } : { path });
     },
     async close() {
       await browser.close();

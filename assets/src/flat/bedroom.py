@@ -1,0 +1,73 @@
+"""Lena's bedroom: desk by the window with the birthday calendar, the bed with her framed
+drawings above it, the nightstand with the lamp switched on."""
+
+from . import materials as M
+from .papers import quorril_svg
+from .scene import S
+
+ROOM = dict(bounds=(-1.8, -1.5, 3.5, 2.8), height=2.7, wall="#e7dff0", floor="parquet",
+            walls={"E": "#dfe8ef"}, window=dict(wall="N", center=0.8, width=1.2, z0=0.9, z1=2.35),
+            sun_elev=12, sun_az=30, sun_energy=4.5, window_energy=260, fill=90, sky=0.8)
+
+SCENES = {
+    "bedroom": [
+        S("window", "window", ("wall",), 0.1),
+        S("poster", "poster", ("wall",), 0.01),
+        S("mirror", "mirror", ("d", 2.3), 0.03),
+        S("jeans_mirror", "jeans", ("d", 2.2), 0.12, color="#4a6a9a"),
+        S("desk", "cabinet", ("z", 0), 0.6, cols=1, rows=4, wood=("#d8c4a0", "#e8d8b8"), front="#f0ede6", legs=0),
+        S("chair", "chair", ("z", 0), 0.45, wood="#ededea", seat="#7b4fb0"),
+        S("backpack", "backpack", ("z", 0), 0.2, color="#3a8a7a"),
+        S("bed", "bed", ("z", 0), 1.2, duvet="#8a7bc4"),
+        S("floor_bag", "bag", ("z", 0), 0.25, color="#d8b04a"),
+        S(None, "rug", ("z", 0), 1.2, rect=(20, 80, 80, 100), color="#e8c8d8", col2="#f4ecf0"),
+    ],
+    "bedroom_desk": [
+        S("calendar", "calendar", ("wall",), 0.005, fit=False),
+        S("pendant", "pendant", ("wall",), 0.005, rect=(13.9, 7.8, 20.4, 20.4)),
+        S("checklist", "checklist", ("wall",), 0.003),
+        S("wall_art", "sketches", ("wall",), 0.005),
+        S("frame_desk", "framed", ("wall",), 0.03, frame="#f0c030", svg=M.svg_doc(400, 500, quorril_svg(200, 260, 120, "#4ab0a0"), "#fdf0d8"), px=400, py=500),
+        S(None, "slab", ("z", 0.75), 1.3, rect=(0, 60, 100, 72.5), key="desk", mat=M.wood("#d8c4a0", "#e8d8b8"), grow=1.5),
+        S(None, "slab", ("z", 0.3), 1.1, rect=(0, 60, 100, 100), mat=M.wood("#d8c4a0", "#e8d8b8"), grow=1.5, t=0.02),
+        S("books", "books_row", ("z", 0.75), 0.22),
+        S("pencils", "pencils", ("z", 0.75), 0.08),
+        S("book2", "books_stack", ("z", 0.75), 0.22, n=3),
+        S("laptop", "laptop", ("z", 0.75), 0.24),
+        S("flowers", "flowers", ("z", 0.75), 0.1),
+        S("pig", "piggy", ("z", 0.75), 0.1),
+        S("phone", "phone", ("z", 0.75), 0.07),
+        S("headphones", "headphones", ("z", 0.75), 0.15),
+        S("folder", "folder", ("z", 0.75), 0.25, color="#c8283a"),
+        S("power_strip", "power_strip", ("z", 0.3), 0.08),
+        S("cables", "cables", ("z", 0.3), 0.25, n=4, color="#222222"),
+    ],
+    "bedroom_bed": [
+        S("wardrobe", "wardrobe", ("wall",), 0.45, front="#f0ede6", wood=("#d8c4a0", "#e8d8b8"), legs=0),
+        S("drawings", "drawings", ("wall",), 0.02),
+        S("duvet", "bed", ("z", 0), 1.6, rect=(4, 47, 72, 80), duvet="#8a7bc4"),
+        S("pillow", "generic", ("top", "duvet", -0.08), 0.5, shape="soft", color="#f4eef6"),
+        S("drawer", "cabinet", ("z", 0), 0.2, rect=(20, 72, 60, 82), cols=2, front="#d8c4a0"),
+        S("basket", "bowl", ("z", 0), 0.3, color="#b08850", fill=["#8a7bc4", "#f0c030"]),
+        S("rug", "rug", ("z", 0), 0.8, color="#5aa0a0", col2="#e8f0f0"),
+    ],
+    "cu_drawings": [
+        S(None, "panel", ("wall",), 0.01, rect=(0, 0, 100, 100), mat=M.paint("#dfe8ef")),
+        S("boat", "drawing_one", ("wall",), 0.02, kind="boat"),
+        S("flowers_pic", "drawing_one", ("wall",), 0.02, kind="flowers_pic"),
+        S("watch", "drawing_one", ("wall",), 0.02, kind="watch"),
+        S("ring", "drawing_one", ("wall",), 0.02, kind="ring"),
+    ],
+    "bedroom_nightstand": [
+        S(None, "slab", ("z", 0.55), 0.8, rect=(0, 50, 100, 67), key="stand", mat=M.wood("#d8c4a0", "#e8d8b8"), grow=1.3, front=0.05),
+        S(None, "slab", ("z", 0.35), 0.8, rect=(0, 50, 100, 100), mat=M.wood("#d8c4a0", "#e8d8b8"), grow=1.3),
+        S("lamp", "lamp_table", ("z", 0.55), 0.25, watts=30),
+        S("fox", "fox", ("z", 0.55), 0.1),
+        S("manga", "books_stack", ("z", 0.55), 0.18, n=4),
+        S("plush", "plush", ("z", 0.55), 0.15, color="#f0a0b0"),
+        S("glasses_ns", "glasses", ("top", "manga"), 0.08),
+        S("nivea", "tin", ("z", 0.55), 0.08, color="#1a3a8a", band="#ffffff"),
+        S("clutter", "cables", ("z", 0.55), 0.15, n=3, color="#e8e2d6"),
+        S("magazines", "books_stack", ("z", 0.35), 0.3, n=5),
+    ],
+}

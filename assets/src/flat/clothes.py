@@ -1,0 +1,119 @@
+"""Clothes and bags: jackets on hooks, jeans, backpacks, totes, hats, plaids, umbrellas."""
+
+import math
+import random
+
+from . import materials as M
+from .geom import box, cyl, lumpy, sphere, torus
+
+
+def jacket(f, p):
+    """A coat hanging from its hook: body, two sleeves, collar; `puffer` gives quilted rolls."""
+    w, h, dp = f.w, f.h, f.dp
+    cloth = M.fabric(p.get("color", "#2c3e5a"), sheen=0.8 if p.get("puffer") else 0.4)
+    if p.get("puffer"):
+        n = 6
+        for i in range(n):
+            z = h * (i + 0.5) / n
+            ww = w * (0.72 + 0.08 * math.sin(i))
+            lumpy(f.root, (0, dp * 0.5, z), (ww, dp * 0.8, h / n * 1.1), cloth, amount=0.12, seed=i, subdiv=2)
+    else:
+        lumpy(f.root, (0, dp * 0.5, h * 0.5), (w * 0.7, dp * 0.6, h * 0.96), cloth, amount=0.08, seed=2)
+    for sx in (-1, 1):
+        lumpy(f.root, (sx * w * 0.38, dp * 0.45, h * 0.45), (w * 0.22, dp * 0.5, h * 0.8), cloth, amount=0.1, seed=sx + 7, subdiv=2)
+    lumpy(f.root, (0, dp * 0.4, h * 0.97), (w * 0.4, dp * 0.5, h * 0.08), cloth, amount=0.1, seed=11, subdiv=2)
+    if p.get("zip", True):
+        box(f.root, (0, dp * 0.2, h * 0.5), (0.01, 0.01, h * 0.85), M.metal("#777777"), 0.002)
+
+
+def jeans(f, p):
+    """Jeans flung over something: two legs draped along the hotspot outline."""
+    w, h, dp = f.w, f.h, f.dp
+    denim = M.fabric(p.get("color", "#3d5a80"), weave=400, sheen=0.2)
+    # seat and waistband over the top, two flat legs hanging down the front, seams and a pocket
+    lumpy(f.root, (0, dp * 0.5, h * 0.84), (w * 0.95, dp, h * 0.3), denim, amount=0.12, seed=3)
+    for k, (x, ww, hh, tilt) in enumerate(((-w * 0.22, w * 0.46, h * 0.78, 0.06), (w * 0.24, w * 0.42, h * 0.62, -0.1))):
+        lumpy(f.root, (x, dp * 0.12, h * 0.84 - hh / 2), (ww, min(dp * 0.25, 0.05), hh), denim, amount=0.1, seed=4 + k, subdiv=2).rotation_euler = (0, tilt, 0)
+        box(f.root, (x, dp * 0.12 - 0.03, h * 0.84 - hh / 2), (0.006, 0.004, hh * 0.9), M.fabric("#c89a4a"), 0.0, "seam")
+    box(f.root, (0, -0.01, h * 0.96), (w * 0.9, 0.02, h * 0.06), M.fabric("#34507a"), 0.004, "waistband")
+    box(f.root, (w * 0.2, -0.012, h * 0.96), (0.03, 0.03, h * 0.06), M.plastic("#3a2a1a", 0.4), 0.004, "belt_loop")
+    box(f.root, (-w * 0.2, -0.004, h * 0.75), (w * 0.25, 0.01, h * 0.14), M.fabric("#34507a"), 0.006, "pocket")
+
+
+def backpack(f, p):
+    w, h, dp = f.w, f.h, f.dp
+    c = M.fabric(p.get("color", "#c8553d"), weave=300)
+    lumpy(f.root, (0, dp * 0.5, h * 0.45), (w * 0.9, dp, h * 0.88), c, amount=0.08, seed=1)
+    lumpy(f.root, (0, dp * 0.05, h * 0.3), (w * 0.7, dp * 0.35, h * 0.4), c, amount=0.1, seed=2, subdiv=2)
+    torus(f.root, (0, dp * 0.5, h * 0.92), w * 0.12, 0.01, M.fabric("#222222"), rot=(math.pi / 2, 0, math.pi / 2))
+    if p.get("lock", False):
+        box(f.root, (w * 0.15, -0.02, h * 0.58), (0.05, 0.02, 0.035), M.metal("#b89a3a", 0.3), 0.004)
+        for k in range(3):
+            cyl(f.root, (w * 0.15 - 0.015 + k * 0.015, -0.032, h * 0.58), 0.006, 0.01, M.metal("#444444"), rot=(math.pi / 2, 0, 0))
+
+
+def bag(f, p):
+    """Tote or shopping bag hanging by its handles."""
+    w, h, dp = f.w, f.h, f.dp
+    c = M.fabric(p.get("color", "#e3d7bd"), pattern=p.get("pattern"), col2=p.get("col2"))
+    lumpy(f.root, (0, dp * 0.5, h * 0.4), (w, dp * 0.6, h * 0.78), c, amount=0.08, seed=p.get("seed", 1))
+    torus(f.root, (0, dp * 0.5, h * 0.8), w * 0.3, 0.012, c, rot=(math.pi / 2, 0, 0), scale=(1, 1.3, 1))
+    if p.get("papers"):
+        box(f.root, (w * 0.1, dp * 0.5, h * 0.78), (w * 0.6, 0.01, h * 0.12), M.paint("#f6f3ea", 0.7), 0.002)
+
+
+def bags(f, p):
+    n = p.get("n", 2)
+    cols = p.get("colors", ["#d9cba8", "#3b7a4a", "#e8e2d6"])
+    for i in range(n):
+        x = -f.w / 2 + f.w * (i + 0.5) / n
+        lumpy(f.root, (x, f.dp * (0.3 + 0.3 * i), f.h * 0.42), (f.w / n * 1.05, f.dp * 0.4, f.h * 0.8), M.fabric(cols[i % len(cols)]), amount=0.1, seed=i + 20)
+
+
+def crossbody(f, p):
+    w, h, dp = f.w, f.h, f.dp
+    leather = M.plastic(p.get("color", "#6b3a24"), 0.5)
+    box(f.root, (0, dp * 0.5, h * 0.18), (w, min(dp, 0.06), h * 0.34), leather, 0.015)
+    box(f.root, (0, dp * 0.3, h * 0.65), (0.012, 0.006, h * 0.7), leather, 0.002)
+
+
+def hat_shelf(f, p):
+    """A hat shelf with caps, a beanie and a folded scarf."""
+    w, h, dp = f.w, f.h, f.dp
+    box(f.root, (0, dp / 2, h * 0.1), (w, dp, 0.03), M.wood("#8a5f3a", "#b58a5c"), 0.005)
+    cols = ["#b23a2a", "#2c3e5a", "#d9b44a", "#6d7b5a", "#e8e2d6"]
+    rnd = random.Random(8)
+    n = max(3, int(w / 0.2))
+    for i in range(n):
+        x = -w / 2 + w * (i + 0.5) / n
+        c = M.fabric(cols[i % len(cols)])
+        if i % 2:
+            sphere(f.root, (x, dp / 2, h * 0.1 + 0.06), (w / n * 0.8, dp * 0.6, 0.14), c)
+        else:
+            lumpy(f.root, (x, dp / 2, h * 0.1 + 0.05), (w / n * 0.85, dp * 0.7, 0.09), c, amount=0.15, seed=i)
+    for sx in (-1, 1):
+        box(f.root, (sx * w * 0.4, dp * 0.9, h * 0.0), (0.02, 0.04, 0.12), M.metal("#222222"), 0.003)
+
+
+def plaid(f, p):
+    lumpy(f.root, (0, f.dp / 2, f.h / 2), (f.w, f.dp, f.h), M.fabric(p.get("color", "#8c2f2f"), pattern="check", col2=p.get("col2", "#2f3f5f")), amount=0.2, seed=6)
+
+
+def umbrella(f, p):
+    w, h = f.w, f.h
+    c = M.fabric(p.get("color", "#1d2a44"), sheen=0.3)
+    cyl(f.root, (0, f.dp / 2, h * 0.05), w * 0.35, h * 0.85, c, r2=w * 0.08, bevel=0)
+    cyl(f.root, (0, f.dp / 2, 0), 0.006, h * 0.06, M.metal("#999999"))
+    torus(f.root, (w * 0.18, f.dp / 2, h * 0.93), w * 0.18, 0.012, M.wood("#4a2e1c", "#6e4a30"), rot=(math.pi / 2, 0, 0))
+
+
+def towel_roll(f, p):
+    """Folded tea towels in a stack."""
+    n = p.get("n", 3)
+    cols = p.get("colors", ["#f0ece0", "#b8322a", "#3a5f8a"])
+    for i in range(n):
+        z = f.h * (i + 0.5) / n
+        lumpy(f.root, (0, f.dp / 2, z), (f.w * (0.95 - 0.04 * i), f.dp, f.h / n * 0.9), M.fabric(cols[i % len(cols)], pattern="check" if i == 1 else "stripe", col2="#f4f0e6"), amount=0.08, seed=i + 30, subdiv=2)
+
+
+BUILDERS = {k: v for k, v in globals().items() if callable(v) and not k.startswith("_") and k not in ("box", "cyl", "lumpy", "sphere", "torus")}

@@ -1,0 +1,297 @@
+"""Furniture: cabinets, sofas, chairs, tables, beds, doors, windows, radiators, lamps.
+
+Every builder takes a Frame (x right, y away from the camera, z up; the object fills
+−w/2..w/2 × 0..dp × 0..h) and a parameter dict.
+"""
+
+import math
+
+from . import materials as M
+from .geom import box, cyl, lumpy, plane, prism, sphere, torus
+
+OAK = ("#8a5f3a", "#b58a5c")
+WALNUT = ("#4a2e1c", "#6e4a30")
+WHITE_LACQUER = "#ecebe6"
+
+
+def _wood(p):
+    c = p.get("wood", OAK)
+    return M.wood(*c) if isinstance(c, tuple) else M.paint(c, 0.4)
+
+
+def cabinet(f, p):
+    """Cabinet or sideboard: carcass, top, doors or drawer fronts with handles, short legs."""
+    w, h, dp = f.w, f.h, f.dp
+    body = _wood(p)
+    front = M.paint(p["front"], 0.45) if "front" in p else body
+    legs = p.get("legs", 0.08 if h > 0.4 else 0)
+    if p.get("open"):
+        box(f.root, (0, dp - 0.01, legs + (h - legs) / 2), (w, 0.02, h - legs - 0.03), body, 0.004)
+        for sx in (-1, 1):
+            box(f.root, (sx * (w / 2 - 0.01), dp / 2, legs + (h - legs) / 2), (0.02, dp, h - legs - 0.03), body, 0.004)
+        box(f.root, (0, dp / 2, legs + 0.01), (w, dp, 0.02), body, 0.004)
+        fw0 = (w - 0.02) / p.get("cols", 1)
+        for i in range(1, p.get("cols", 1)):
+            box(f.root, (-w / 2 + 0.01 + fw0 * i, dp / 2, legs + (h - legs) / 2), (0.02, dp, h - legs - 0.03), body, 0.004)
+    else:
+        box(f.root, (0, dp / 2, legs + (h - legs) / 2), (w, dp, h - legs - 0.03), body, 0.004)
+    box(f.root, (0, dp / 2 - 0.01, h - 0.015), (w + 0.02, dp + 0.02, 0.03), _wood({"wood": p.get("top", p.get("wood", OAK))}), 0.006)
+    cols = p.get("cols", max(1, round(w / 0.45)))
+    rows = p.get("rows", 1)
+    fw, fh = (w - 0.02) / cols, (h - legs - 0.05) / rows
+    for i in range(cols):
+        if i in p.get("open", ()):
+            # an open compartment: a shelf board and a dark back instead of a door
+            cx = -w / 2 + 0.01 + fw * (i + 0.5)
+            box(f.root, (cx, 0.0, legs + 0.02), (fw - 0.01, 0.02, 0.02), body, 0.003, "open")
+            continue
+        for j in range(rows):
+            cx = -w / 2 + 0.01 + fw * (i + 0.5)
+            cz = legs + 0.01 + fh * (j + 0.5)
+            box(f.root, (cx, -0.008, cz), (fw - 0.008, 0.018, fh - 0.008), front, 0.004, "front")
+            hz = cz + (fh * 0.3 if rows == 1 and h > 0.6 else 0)
+            box(f.root, (cx, -0.025, hz), (min(0.12, fw * 0.4), 0.015, 0.012), M.metal("#8c8c8c"), 0.004, "handle")
+    if legs:
+        for sx in (-1, 1):
+            for sy in (0.1, 0.9):
+                cyl(f.root, (sx * (w / 2 - 0.05), dp * sy, 0), 0.015, legs, M.metal("#333333"))
+
+
+def sofa(f, p):
+    """Three-seater in woven fabric: base, seat cushions, back cushions, rounded arms. With a
+    footprint (the seat seen from its end, where the detective lies) the seat follows it."""
+    w, h, dp = f.w, f.h, f.dp
+    cloth = M.fabric(p.get("color", "#5f6b73"))
+    if getattr(f, "foot", None):
+        pts = f.foot
+        prism(f.root, pts, -p.get("seat", 0.42), -0.06, cloth, "seat", bevel=0.03)
+        cx = sum(x for x, _ in pts) / len(pts)
+        for k, (x, y) in enumerate(pts):
+            if x < cx:
+                pass
+        xmin = min(x for x, _ in pts)
+        ys = [y for _, y in pts]
+        lumpy(f.root, (xmin - 0.05, (min(ys) + max(ys)) / 2, 0.1), (0.3, max(ys) - min(ys), 0.55), cloth, amount=0.08, seed=3)
+        return
+    seat_h = h * 0.45
+    box(f.root, (0, dp / 2, seat_h * 0.45), (w, dp, seat_h * 0.9), cloth, 0.04)
+    n = p.get("seats", 3)
+    for i in range(n):
+        cx = -w / 2 + 0.18 + (w - 0.36) * (i + 0.5) / n
+        lumpy(f.root, (cx, dp * 0.45, seat_h), ((w - 0.36) / n - 0.02, dp * 0.8, 0.16), cloth, amount=0.1, seed=i)
+        lumpy(f.root, (cx, dp * 0.85, h * 0.72), ((w - 0.36) / n - 0.02, 0.2, h * 0.45), cloth, amount=0.12, seed=i + 5)
+    for sx in (-1, 1):
+        lumpy(f.root, (sx * (w / 2 - 0.09), dp / 2, h * 0.35), (0.18, dp, h * 0.7), cloth, amount=0.06)
+    for sx in (-1, 1):
+        cyl(f.root, (sx * (w / 2 - 0.1), 0.1, 0), 0.02, 0.06, M.wood(*WALNUT))
+
+
+def chair(f, p):
+    """Wooden dining chair with upholstered seat, turned back slats."""
+    w, h, dp = f.w, f.h, f.dp
+    wd = M.wood(*p.get("wood", OAK)) if isinstance(p.get("wood", OAK), tuple) else M.paint(p["wood"], 0.4)
+    seat = h * 0.5
+    for sx in (-1, 1):
+        for sy in (0.05, 0.95):
+            box(f.root, (sx * (w / 2 - 0.025), dp * sy, seat / 2), (0.035, 0.035, seat), wd, 0.006)
+    box(f.root, (0, dp / 2, seat), (w, dp, 0.04), wd, 0.01)
+    if "seat" in p:
+        lumpy(f.root, (0, dp / 2, seat + 0.04), (w - 0.04, dp - 0.04, 0.05), M.fabric(p["seat"]), amount=0.08)
+    for sx in (-1, 1):
+        box(f.root, (sx * (w / 2 - 0.025), dp * 0.95, (seat + h) / 2), (0.035, 0.035, h - seat), wd, 0.006)
+    for k in range(3):
+        box(f.root, (0, dp * 0.95, seat + (h - seat) * (0.45 + 0.22 * k)), (w - 0.05, 0.02, 0.05), wd, 0.005)
+
+
+def table(f, p):
+    w, h, dp = f.w, f.h, f.dp
+    wd = _wood(p)
+    box(f.root, (0, dp / 2, h - 0.02), (w, dp, 0.04), wd, 0.008)
+    for sx in (-1, 1):
+        for sy in (0.08, 0.92):
+            box(f.root, (sx * (w / 2 - 0.05), dp * sy, (h - 0.04) / 2), (0.05, 0.05, h - 0.04), wd, 0.006)
+    if "cloth" in p:
+        box(f.root, (0, dp / 2, h + 0.002), (w * 0.6, dp * 0.9, 0.004), M.fabric(p["cloth"], pattern="stripe", col2="#f3efe6"), 0.001)
+
+
+def door(f, p):
+    """Panelled interior door in its frame, with a lever handle; `ajar` opens it a crack."""
+    w, h = f.w, f.h
+    lac = M.paint(p.get("color", WHITE_LACQUER), 0.35)
+    t = 0.07
+    box(f.root, (-w / 2 + t / 2, 0, h / 2), (t, 0.06, h), lac, 0.01)
+    box(f.root, (w / 2 - t / 2, 0, h / 2), (t, 0.06, h), lac, 0.01)
+    box(f.root, (0, 0, h - t / 2), (w - 2 * t + 0.002, 0.06, t), lac, 0.01)
+    lw, lh = w - 2 * t, h - t
+    ajar = math.radians(p.get("ajar", 0))
+    # the hinge is on the left; a negative angle swings the leaf towards the camera
+    leaf = box(f.root, (-w / 2 + t + lw / 2 * math.cos(ajar), 0.02 + lw / 2 * math.sin(ajar), lh / 2),
+               (lw, 0.04, lh), lac, 0.006, "leaf", rot=(0, 0, ajar))
+    for k in range(2):
+        z = lh * (0.27 + 0.48 * k)
+        box(leaf, (0, -0.022, z - lh / 2), (lw * 0.7, 0.01, lh * 0.36), M.paint(p.get("color", WHITE_LACQUER), 0.3), 0.012, "panel")
+    hx = lw / 2 - 0.08
+    box(leaf, (hx, -0.03, -lh / 2 + 1.0), (0.06, 0.01, 0.2), M.metal("#9a9a9a", 0.25), 0.004)
+    box(leaf, (hx - 0.05, -0.07, -lh / 2 + 1.02), (0.13, 0.02, 0.02), M.metal("#b0b0b0", 0.2), 0.006)
+    if p.get("ajar", 0):
+        box(f.root, (0, 0.4, h / 2), (lw, 0.02, lh), M.paint(p.get("beyond", "#2a2520"), 0.9), 0, "beyond")
+    if p.get("sign"):
+        plane(leaf, (0, -0.026, -lh / 2 + 1.5), 0.22, 0.16, p["sign"], "sign")
+
+
+def window(f, p):
+    """Casement window: frame, sashes, mullion, sill; the light comes from the room's sun."""
+    w, h = f.w, f.h
+    white = M.paint("#f1f0ec", 0.3)
+    fr = 0.06
+    for x in (-w / 2 + fr / 2, w / 2 - fr / 2, 0):
+        box(f.root, (x, 0.02, h / 2), (fr, 0.08, h), white, 0.008)
+    for z in (fr / 2, h - fr / 2, h * p.get("transom", 0.75)):
+        box(f.root, (0, 0.02, z), (w, 0.08, fr), white, 0.008)
+    box(f.root, (0, -0.06, -0.02), (w + 0.1, 0.2, 0.04), M.paint("#e8e6e0", 0.3), 0.01, "sill")
+    plane(f.root, (0, 0.05, h / 2), w, h, M.glass(), "glass")
+    if p.get("handle"):
+        box(f.root, (0.045, -0.04, h * 0.45), (0.02, 0.03, 0.12), M.metal("#d8d8d8", 0.2), 0.005)
+
+
+def curtain(f, p):
+    """A linen curtain gathered in folds hanging from a rail."""
+    w, h = f.w, f.h
+    cloth = M.fabric(p.get("color", "#e8dcc4"), sheen=0.3)
+    n = max(4, int(w / 0.06))
+    pts = []
+    for i in range(n * 4 + 1):
+        x = -w / 2 + w * i / (n * 4)
+        pts.append((x, 0.03 * math.sin(i * math.pi / 2)))
+    outline = pts + [(x, y + 0.01) for x, y in reversed(pts)]
+    prism(f.root, outline, 0, h, cloth, "curtain", bevel=0)
+    cyl(f.root, (-w / 2 - 0.05, 0.02, h + 0.01), 0.012, w + 0.1, M.metal("#333333"), rot=(0, math.pi / 2, 0))
+
+
+def radiator(f, p):
+    w, h = f.w, f.h
+    white = M.paint("#f3f3ef", 0.3)
+    n = max(6, int(w / 0.05))
+    for i in range(n):
+        box(f.root, (-w / 2 + w * (i + 0.5) / n, 0.05, h / 2 + 0.05), (w / n * 0.7, 0.08, h - 0.1), white, 0.01)
+    box(f.root, (w / 2 - 0.02, 0.0, h - 0.06), (0.04, 0.06, 0.06), M.metal("#dddddd"), 0.01)
+
+
+def bench(f, p):
+    """Shoe bench: slatted top, shelf of shoes below."""
+    w, h, dp = f.w, f.h, f.dp
+    wd = _wood(p)
+    box(f.root, (0, dp / 2, h - 0.02), (w, dp, 0.04), wd, 0.008)
+    box(f.root, (0, dp / 2, 0.12), (w, dp, 0.025), wd, 0.006)
+    for sx in (-1, 0, 1):
+        box(f.root, (sx * (w / 2 - 0.03), dp / 2, h / 2), (0.04, dp, h), wd, 0.006)
+    cols = ["#2b2b2b", "#b8452f", "#e9e6de", "#3b4a6b", "#6a4a30"]
+    for i in range(int(w / 0.16)):
+        x = -w / 2 + 0.12 + i * 0.16
+        c = M.plastic(cols[i % len(cols)], 0.6)
+        lumpy(f.root, (x, dp * 0.45, 0.17), (0.09, dp * 0.8, 0.08), c, amount=0.1, seed=i)
+
+
+def bed(f, p):
+    w, h, dp = f.w, f.h, f.dp
+    wd = _wood(p)
+    box(f.root, (0, dp / 2, h * 0.2), (w, dp, h * 0.4), wd, 0.01)
+    lumpy(f.root, (0, dp / 2, h * 0.5), (w * 0.98, dp * 0.98, h * 0.35), M.fabric("#f0ece4"), amount=0.02)
+    lumpy(f.root, (0, dp * 0.45, h * 0.75), (w * 1.0, dp * 0.85, h * 0.3), M.fabric(p.get("duvet", "#7a8fb0"), pattern="check", col2="#dfe6ef"), amount=0.15)
+
+
+def wardrobe(f, p):
+    p = dict(p)
+    p.setdefault("cols", 2)
+    p.setdefault("legs", 0.05)
+    cabinet(f, p)
+
+
+def shelf(f, p):
+    """A wall shelf board on two brackets."""
+    w, dp = f.w, f.dp
+    box(f.root, (0, dp / 2, f.h - 0.015), (w, dp, 0.03), _wood(p), 0.004)
+    for sx in (-1, 1):
+        box(f.root, (sx * w * 0.35, dp * 0.9, f.h - 0.07), (0.02, 0.04, 0.1), M.metal("#222222"), 0.003)
+
+
+def mirror(f, p):
+    w, h = f.w, f.h
+    box(f.root, (0, 0.02, h / 2), (w, 0.03, h), _wood({"wood": p.get("wood", WALNUT)}), 0.01)
+    box(f.root, (0, 0.0, h / 2), (w - 0.06, 0.01, h - 0.06), M.metal("#dfe4e6", 0.02), 0.002, "glass")
+
+
+def lamp_table(f, p):
+    """Bedside lamp: ceramic base, fabric shade with a warm bulb inside (on)."""
+    w, h = f.w, f.h
+    cyl(f.root, (0, f.dp / 2, 0), w * 0.18, h * 0.45, M.ceramic(p.get("base", "#c9b79c")), r2=w * 0.1)
+    cyl(f.root, (0, f.dp / 2, h * 0.5), w * 0.5, h * 0.5, M.fabric(p.get("shade", "#efe3c8"), sheen=0.1), r2=w * 0.32, bevel=0)
+    if p.get("on", True):
+        sphere(f.root, (0, f.dp / 2, h * 0.65), (w * 0.15,) * 3, M.emission("#ffd9a0", 40))
+        import bpy
+        light = bpy.data.lights.new("lamp_light", "POINT")
+        light.energy = p.get("watts", 25)
+        light.color = (1.0, 0.78, 0.5)
+        light.shadow_soft_size = 0.05
+        ob = bpy.data.objects.new("lamp_light", light)
+        bpy.context.scene.collection.objects.link(ob)
+        ob.parent = f.root
+        ob.location = (0, f.dp / 2, h * 0.62)
+
+
+def lamp_pendant(f, p):
+    w, h = f.w, f.h
+    cyl(f.root, (0, f.dp / 2, h * 0.35), 0.004, h * 0.65, M.plastic("#111111"))
+    cyl(f.root, (0, f.dp / 2, 0), w * 0.5, h * 0.35, M.metal(p.get("color", "#2f4f4a"), 0.5), r2=w * 0.12)
+    if p.get("on"):
+        sphere(f.root, (0, f.dp / 2, h * 0.05), (w * 0.2,) * 3, M.emission("#ffd9a0", 20))
+
+
+def switch(f, p):
+    w, h = f.w, f.h
+    box(f.root, (0, 0.005, h / 2), (w, 0.012, h), M.plastic("#f2f1ec", 0.4), 0.004)
+    n = p.get("n", 1)
+    for i in range(n):
+        box(f.root, (-w / 2 + w * (i + 0.5) / n, -0.004, h / 2), (w / n * 0.7, 0.01, h * 0.7), M.plastic("#fafaf7", 0.3), 0.003)
+
+
+def socket(f, p):
+    w, h = f.w, f.h
+    box(f.root, (0, 0.005, h / 2), (w, 0.012, h), M.plastic("#f2f1ec", 0.4), 0.004)
+    cyl(f.root, (0, -0.002, h / 2), min(w, h) * 0.32, 0.008, M.plastic("#e6e5e0"), rot=(math.pi / 2, 0, 0))
+
+
+def plant(f, p):
+    """A potted plant: terracotta pot and a bushy crown of leaves."""
+    w, h = f.w, f.h
+    r = p.get("seed", 1)
+    cyl(f.root, (0, f.dp / 2, 0), w * 0.3, h * 0.3, M.ceramic(p.get("pot", "#b5603c")), r2=w * 0.36)
+    import random
+    rnd = random.Random(r)
+    for i in range(p.get("leaves", 14)):
+        a = rnd.uniform(0, 6.28)
+        rr = rnd.uniform(0, w * 0.3)
+        z = h * rnd.uniform(0.4, 0.9)
+        sphere(f.root, (rr * math.cos(a), f.dp / 2 + rr * math.sin(a) * 0.5, z),
+               (w * 0.28, w * 0.12, h * 0.18), M.leaf(p.get("leaf", "#3f7a32")), rot=(rnd.uniform(-1, 1), rnd.uniform(-1, 1), a))
+
+
+def rug(f, p):
+    box(f.root, (0, f.dp / 2, 0.006), (f.w, f.dp, 0.012), M.fabric(p.get("color", "#a0523a"), weave=90, pattern=p.get("pattern", "stripe"), col2=p.get("col2", "#e2d3b5")), 0.004)
+
+
+def slab(f, p):
+    """A horizontal top (sideboard, desk, worktop) whose upper face is the support height; it
+    runs from the hotspot's bottom edge dp metres away from the camera."""
+    t = p.get("t", 0.03)
+    box(f.root, (0, f.dp / 2, -t / 2), (f.w * p.get("grow", 1.0), f.dp, t), p["mat"], 0.004)
+    if p.get("front"):
+        box(f.root, (0, 0.01, -t - p["front"] / 2), (f.w * p.get("grow", 1.0), 0.02, p["front"]), p.get("front_mat", p["mat"]), 0.004)
+
+
+def panel(f, p):
+    """A plain slab following the hotspot (a worktop front, a board) in a given material."""
+    box(f.root, (0, f.dp / 2, f.h / 2), (f.w, f.dp, f.h), p["mat"], p.get("bevel", 0.006))
+
+
+BUILDERS = {k: v for k, v in globals().items() if callable(v) and not k.startswith("_") and k not in ("box", "cyl", "lumpy", "plane", "prism", "sphere", "torus")}

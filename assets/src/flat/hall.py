@@ -1,0 +1,71 @@
+"""The hallway: coats by the front door, the long corridor with Lena's door, the record player,
+the sideboard with the sewing box and the jewellery, the framed map of Mitte."""
+
+from . import materials as M
+from .papers import map_svg
+from .scene import S
+
+ROOM = dict(bounds=(-1.2, -1.0, 1.2, 3.2), height=2.75, wall="#ece4d2", floor="parquet",
+            window=dict(wall="E", center=1.6, width=0.9, z0=1.0, z1=2.3), sun_elev=11, sun_az=-10,
+            sun_energy=4.0, window_energy=90, fill=70, lamps=[((0.0, 2.0, 2.5), 60)])
+
+SCENES = {
+    "hall_coats": [
+        S(None, "panel", ("wall",), 0.04, rect=(8, 29, 92, 33), key="rail", mat=M.wood("#6e4a30", "#9a6a44")),
+        S("hats", "hat_shelf", ("wall",), 0.3),
+        S("puffer", "jacket", ("wall", 0.05), 0.25, color="#1f2f4a", puffer=True),
+        S("blue_jacket", "jacket", ("wall", 0.05), 0.2, color="#3a6fb0"),
+        S("crossbody", "crossbody", ("wall", 0.03), 0.08),
+        S("bags", "bags", ("wall", 0.03), 0.15, n=2),
+        S("tote", "bag", ("wall", 0.03), 0.15, color="#e3d7bd", papers=True),
+        S("backpack", "backpack", ("wall", 0.03), 0.25, color="#7b4fb0", lock=True),
+        S("umbrella", "umbrella", ("z", 0.0), 0.06, rect=(86, 52, 92, 86)),
+        S("bench", "bench", ("z", 0), 0.38),
+        S("plaid", "plaid", ("top", "bench"), 0.3),
+    ],
+    "hall_corridor": [
+        S("door_bedroom", "door", ("wall", -0.0), 0.06, rect=(18.5, 11, 39.5, 58), color="#f0ede6",
+          sign=M.svg_texture(M.svg_doc(300, 220, '<text x="150" y="140" font-family="cursive" font-size="110" fill="#7b2fbf" text-anchor="middle">Lena</text>', "#f6e7a8"), 300, 220)),
+        S("bathroom", "door", ("wall",), 0.05, color="#e4e0d6"),
+        S("mirror", "mirror", ("x", -1.2), 0.03),
+        S("radiator", "radiator", ("x", -1.2), 0.1),
+        S("switch", "switch", ("wall",), 0.02, n=2),
+        S("drawers", "cabinet", ("z", 0), 0.4, cols=1, rows=3, wood=("#8a5f3a", "#b58a5c"), legs=0.06),
+        S("map", "city_map", ("wall",), 0.03),
+        S("sideboard", "cabinet", ("z", 0), 0.45, rect=(62, 50, 93, 68), cols=3, wood=("#4a2e1c", "#6e4a30"), legs=0.12),
+        S("turntable", "turntable", ("top", "drawers"), 0.35),
+        S("vase", "vase", ("top", "sideboard"), 0.12),
+    ],
+    "cu_map": [
+        S(None, "panel", ("wall",), 0.02, rect=(0, 0, 100, 100), mat=M.paint("#ece4d2")),
+        S("mapdetail", "city_map", ("wall", 0.0), 0.03),
+    ],
+    "hall_turntable": [
+        S("cabinet", "cabinet", ("z", 0), 0.45, cols=3, wood=("#8a5f3a", "#b58a5c"), legs=0.12, open=(0,)),
+        S("socket", "socket", ("wall",), 0.02),
+        S("turntable", "turntable", ("top", "cabinet"), 0.38),
+        S("glass", "glass_cup", ("top", "cabinet"), 0.07),
+        S("switch_console", "console", ("front", "cabinet", -0.12), 0.12),
+        S("record", "records", ("top", "cabinet"), 0.3),
+        S("robot", "robot", ("front", "cabinet", -0.2), 0.2),
+        S("dyson", "stick_vacuum", ("z", 0), 0.25),
+    ],
+    "hall_sideboard": [
+        S(None, "slab", ("z", 0.85), 1.2, rect=(0, 30, 100, 100), key="top", mat=M.wood("#4a2e1c", "#6e4a30"), grow=1.6, t=0.04),
+        S("frame", "photo_frame", ("wall", 0.12), 0.1),
+        S("tree", "jewellery_tree", ("wall", 0.15), 0.12),
+        S("lid", "box_lid", ("wall", 0.08), 0.1),
+        S("rabbit", "rabbit", ("z", 0.85), 0.1),
+        S("bowl", "keys_bowl", ("wall", 0.1), 0.2),
+        S("box", "sewing_box", ("z", 0.85), 0.35, h=0.09),
+        S("glasses", "glasses", ("z", 0.85), 0.12),
+        S("bb", "tube", ("z", 0.85), 0.05, color="#efe0d0"),
+        S("hoops", "hoops", ("z", 0.85), 0.05),
+        S("earring_real", "earring", ("z", 0.85), 0.04),
+        S("punch", "punch", ("z", 0.85), 0.1),
+        S("thread", "thread", ("z", 0.85), 0.06),
+        S("scissors", "scissors", ("z", 0.85), 0.3, scale=0.55),
+        S("zigzag", "scissors", ("z", 0.85), 0.06, color="#c8283a", scale=0.4),
+        S("cables", "cables", ("z", 0.85), 0.12),
+    ],
+}

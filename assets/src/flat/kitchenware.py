@@ -1,0 +1,258 @@
+"""Kitchenware and small household things: mugs, jars, bottles, appliances, the sink and hob."""
+
+import math
+import random
+
+from . import materials as M
+from .geom import box, cyl, lumpy, plane, sphere, torus
+
+
+def mug(f, p):
+    w, h = f.w, f.h
+    r = min(w * 0.38, f.dp * 0.5)
+    c = M.ceramic(p.get("color", "#d9d2c3"))
+    cyl(f.root, (-w * 0.08, f.dp / 2, 0), r, h * 0.95, c)
+    cyl(f.root, (-w * 0.08, f.dp / 2, h * 0.8), r * 0.88, h * 0.16, M.plastic(p.get("tea", "#6b3f1d"), 0.1), bevel=0)
+    torus(f.root, (-w * 0.08 + r, f.dp / 2, h * 0.5), h * 0.22, h * 0.05, c, rot=(math.pi / 2, 0, 0))
+
+
+def jar(f, p):
+    w, h = f.w, f.h
+    r = min(w, f.dp) * 0.45
+    cyl(f.root, (0, f.dp / 2, 0), r, h * 0.82, M.glass("#f4e2b0") if p.get("clear") else M.ceramic(p.get("color", "#e0b54a")))
+    if not p.get("clear"):
+        pass
+    cyl(f.root, (0, f.dp / 2, h * 0.82), r * 1.02, h * 0.18, M.metal(p.get("lid", "#c23b2b"), 0.4))
+    if p.get("label"):
+        cyl(f.root, (0, f.dp / 2, h * 0.25), r * 1.01, h * 0.35, M.paint(p["label"], 0.6), bevel=0)
+
+
+def bottle(f, p):
+    w, h = f.w, f.h
+    r = min(w, f.dp) * 0.45
+    mat = M.plastic(p.get("color", "#2d5a2d"), 0.1)
+    cyl(f.root, (0, f.dp / 2, 0), r, h * 0.62, mat)
+    cyl(f.root, (0, f.dp / 2, h * 0.62), r, h * 0.2, mat, r2=r * 0.35)
+    cyl(f.root, (0, f.dp / 2, h * 0.82), r * 0.35, h * 0.18, mat)
+    if p.get("label"):
+        cyl(f.root, (0, f.dp / 2, h * 0.2), r * 1.01, h * 0.25, M.paint(p["label"], 0.6), bevel=0)
+
+
+def bottles(f, p):
+    rnd = random.Random(p.get("seed", 3))
+    n = p.get("n", 3)
+    cols = p.get("colors", ["#2d5a2d", "#8a3a1a", "#e0d6a0", "#3a2a1a"])
+    for i in range(n):
+        x = -f.w / 2 + f.w * (i + 0.5) / n
+        hh = f.h * rnd.uniform(0.75, 1.0)
+        r = f.w / n * 0.4
+        mat = M.plastic(cols[i % len(cols)], 0.1)
+        cyl(f.root, (x, f.dp / 2, 0), r, hh * 0.65, mat)
+        cyl(f.root, (x, f.dp / 2, hh * 0.65), r, hh * 0.35, mat, r2=r * 0.3)
+
+
+def tin(f, p):
+    w, h = f.w, f.h
+    if p.get("round", True):
+        r = min(w, f.dp) * 0.48
+        cyl(f.root, (0, f.dp / 2, 0), r, h * 0.9, M.metal(p.get("color", "#2f5d8a"), 0.35))
+        cyl(f.root, (0, f.dp / 2, h * 0.9), r * 1.02, h * 0.1, M.metal("#c8c8c8", 0.25))
+        if p.get("band"):
+            cyl(f.root, (0, f.dp / 2, h * 0.3), r * 1.01, h * 0.3, M.paint(p["band"], 0.5), bevel=0)
+    else:
+        box(f.root, (0, f.dp / 2, h * 0.45), (w, f.dp, h * 0.9), M.metal(p.get("color", "#b33a3a"), 0.35), 0.01)
+        box(f.root, (0, f.dp / 2, h * 0.93), (w * 1.01, f.dp * 1.01, h * 0.14), M.metal(p.get("lid", "#d8c07a"), 0.3), 0.01)
+
+
+def appliance(f, p):
+    """Toaster, coffee machine, kettle body: a rounded housing with a few details."""
+    w, h, dp = f.w, f.h, f.dp
+    kind = p.get("kind", "toaster")
+    shell = M.plastic(p.get("color", "#d8d6d0"), 0.25) if not p.get("steel") else M.metal("#c4c4c4", 0.25)
+    if kind == "kettle":
+        r = min(w, dp) * 0.42
+        cyl(f.root, (-w * 0.1, dp / 2, 0), r, h * 0.8, shell, r2=r * 0.75, bevel=0.01)
+        cyl(f.root, (-w * 0.1, dp / 2, h * 0.8), r * 0.5, h * 0.06, M.plastic("#222222"))
+        torus(f.root, (-w * 0.1 + r * 0.85, dp / 2, h * 0.5), h * 0.25, h * 0.05, M.plastic("#222222"), rot=(math.pi / 2, 0, 0), scale=(0.7, 1, 1))
+        cyl(f.root, (-w * 0.1, dp / 2, -0.0), r * 1.05, 0.02, M.plastic("#1a1a1a"))
+        return
+    if kind == "toaster":
+        box(f.root, (0, dp / 2, h * 0.45), (w, dp, h * 0.9), shell, 0.03)
+        for dx in (-0.25, 0.25):
+            box(f.root, (w * dx, dp / 2, h * 0.9), (w * 0.35, dp * 0.25, 0.02), M.plastic("#111111"), 0.003)
+        box(f.root, (w * 0.38, -0.005, h * 0.55), (0.02, 0.03, 0.05), M.plastic("#222222"), 0.005)
+        return
+    # coffee machines: housing, drip area, top
+    box(f.root, (0, dp * 0.55, h / 2), (w, dp * 0.9, h), shell, 0.015)
+    box(f.root, (0, dp * 0.12, h * 0.04), (w * 0.8, dp * 0.3, h * 0.08), M.plastic("#222222"), 0.005)
+    if kind == "filter":
+        cyl(f.root, (0, dp * 0.2, h * 0.08), w * 0.36, h * 0.35, M.glass("#3a2414"), r2=w * 0.3)
+        box(f.root, (0, dp * 0.2, h * 0.85), (w * 0.95, dp * 0.45, h * 0.3), shell, 0.01)
+    else:
+        box(f.root, (0, -0.005, h * 0.7), (w * 0.5, 0.01, h * 0.12), M.plastic("#333333", 0.2), 0.004)
+        cyl(f.root, (0, dp * 0.25, h * 0.12), w * 0.18, h * 0.2, M.ceramic("#ffffff"))
+
+
+def kettle(f, p):
+    appliance(f, dict(p, kind="kettle", steel=True))
+
+
+def toaster(f, p):
+    appliance(f, dict(p, kind="toaster"))
+
+
+def sink(f, p):
+    """Steel basin set into the worktop, with the mixer tap behind it."""
+    w, h, dp = f.w, f.h, f.dp
+    steel = M.metal("#c9c9c9", 0.2)
+    box(f.root, (0, dp / 2, h - 0.01), (w, dp, 0.02), steel, 0.01)
+    box(f.root, (0, dp / 2, h - 0.03), (w * 0.8, dp * 0.7, 0.03), M.metal("#7e7e7e", 0.35), 0.02)
+    cyl(f.root, (0, dp * 0.92, h), 0.025, 0.28, steel)
+    cyl(f.root, (0, dp * 0.92, h + 0.27), 0.018, 0.2, steel, rot=(math.pi / 2 + 0.3, 0, 0))
+
+
+def hob(f, p):
+    w, h, dp = f.w, f.h, f.dp
+    box(f.root, (0, dp / 2, h - 0.006), (w, dp, 0.012), M.plastic("#0c0c0e", 0.05), 0.004)
+    for dx, dy, r in ((-0.25, 0.3, 0.09), (0.25, 0.3, 0.07), (-0.25, 0.75, 0.07), (0.25, 0.75, 0.09)):
+        torus(f.root, (w * dx, dp * dy, h), r, 0.002, M.paint("#6a6a6a", 0.5))
+
+
+def oven(f, p):
+    w, h, dp = f.w, f.h, f.dp
+    box(f.root, (0, dp / 2, h / 2), (w, dp, h), M.metal("#bdbdbd", 0.3), 0.006)
+    box(f.root, (0, -0.012, h * 0.42), (w * 0.85, 0.01, h * 0.55), M.plastic("#111114", 0.05), 0.01, "glass")
+    cyl(f.root, (-w * 0.35, -0.04, h * 0.78), 0.012, w * 0.7, M.metal("#dcdcdc", 0.15), rot=(0, math.pi / 2, 0))
+    box(f.root, (0, -0.01, h * 0.93), (w, 0.01, h * 0.12), M.plastic("#222222", 0.3), 0.004)
+    for k in range(4):
+        cyl(f.root, (-w * 0.4 + k * w * 0.1, -0.02, h * 0.93), 0.015, 0.02, M.metal("#888888"), rot=(math.pi / 2, 0, 0))
+
+
+def oven_clock(f, p):
+    box(f.root, (0, 0, f.h / 2), (f.w, 0.012, f.h), M.plastic("#0b0b0b", 0.1), 0.003)
+    plane(f.root, (0, -0.007, f.h / 2), f.w * 0.5, f.h * 0.6, M.svg_texture(M.svg_doc(200, 60, '<text x="100" y="48" font-family="monospace" font-size="48" fill="#3fd0ff" text-anchor="middle">18:07</text>', "#000000"), 200, 60, 0.3, 4))
+
+
+def pot(f, p):
+    w, h = f.w, f.h
+    r = min(w * 0.4, f.dp * 0.5)
+    steel = M.metal(p.get("color", "#b7b7b7"), 0.25)
+    cyl(f.root, (0, f.dp / 2, 0), r, h * 0.7, steel)
+    cyl(f.root, (0, f.dp / 2, h * 0.7), r * 1.03, h * 0.06, steel)
+    sphere(f.root, (0, f.dp / 2, h * 0.8), (0.04, 0.04, 0.03), M.plastic("#111111"))
+    for sx in (-1, 1):
+        box(f.root, (sx * r * 1.08, f.dp / 2, h * 0.6), (0.05, 0.02, 0.02), M.plastic("#111111"), 0.006)
+
+
+def bowl(f, p):
+    w, h = f.w, f.h
+    cyl(f.root, (0, f.dp / 2, 0), w * 0.3, h, M.ceramic(p.get("color", "#f0ede4")), r2=w * 0.49, bevel=0.004)
+    if p.get("fill"):
+        rnd = random.Random(5)
+        for i in range(p.get("n", 4)):
+            sphere(f.root, (rnd.uniform(-w * 0.25, w * 0.25), f.dp / 2 + rnd.uniform(-0.02, 0.02), h * 0.9),
+                   (w * 0.22,) * 3, M.plastic(p["fill"][i % len(p["fill"])], 0.4))
+
+
+def fruit(f, p):
+    rnd = random.Random(p.get("seed", 2))
+    bowl(f, {"color": "#7a5a3a"})
+    cols = p.get("colors", ["#c2342b", "#e7c23a", "#7ea83a", "#e38a2a"])
+    for i in range(6):
+        s = f.w * rnd.uniform(0.18, 0.26)
+        sphere(f.root, (rnd.uniform(-f.w * 0.3, f.w * 0.3), f.dp / 2 + rnd.uniform(-0.03, 0.03), f.h * 0.75 + rnd.uniform(0, f.h * 0.2)),
+               (s, s, s * 0.95), M.plastic(cols[i % len(cols)], 0.35))
+
+
+def lemon(f, p):
+    sphere(f.root, (0, f.dp / 2, f.h / 2), (f.w * 0.9, f.w * 0.7, f.h * 0.95), M.plastic("#e8c62a", 0.45), rot=(0, 0, 0.3))
+
+
+def carton(f, p):
+    w, h = f.w, f.h
+    box(f.root, (0, f.dp / 2, h * 0.42), (w, min(w, f.dp), h * 0.84), M.paint(p.get("color", "#f4f4f0"), 0.5), 0.004)
+    box(f.root, (0, f.dp / 2, h * 0.9), (w, 0.01, h * 0.16), M.paint(p.get("color", "#f4f4f0"), 0.5), 0.002)
+    box(f.root, (0, -0.002, h * 0.4), (w * 1.002, 0.005, h * 0.3), M.paint(p.get("band", "#2f6fb5"), 0.5), 0.002)
+    cyl(f.root, (w * 0.2, f.dp / 2, h * 0.82), 0.012, 0.02, M.plastic(p.get("cap", "#2f6fb5")))
+
+
+def cup(f, p):
+    """Yoghurt or sour-cream pot with foil lid."""
+    w, h = f.w, f.h
+    cyl(f.root, (0, f.dp / 2, 0), w * 0.38, h * 0.92, M.paint(p.get("color", "#ffffff"), 0.5), r2=w * 0.48)
+    cyl(f.root, (0, f.dp / 2, h * 0.92), w * 0.5, h * 0.08, M.metal(p.get("lid", "#d6d6d6"), 0.3))
+    cyl(f.root, (0, f.dp / 2, h * 0.35), w * 0.44, h * 0.25, M.paint(p.get("band", "#2e77b8"), 0.5), r2=w * 0.46, bevel=0)
+
+
+def eggs(f, p):
+    w, h = f.w, f.h
+    box(f.root, (0, f.dp / 2, h * 0.3), (w, f.dp, h * 0.6), M.paint("#b8a88a", 0.95), 0.01)
+    for i in range(5):
+        sphere(f.root, (-w * 0.4 + i * w * 0.2, f.dp * 0.4, h * 0.65), (w * 0.16, w * 0.16, h * 0.6), M.ceramic("#e9dcc6"))
+
+
+def crisper(f, p):
+    w, h = f.w, f.h
+    box(f.root, (0, f.dp / 2, h / 2), (w, f.dp, h), M.glass("#dde8e8"), 0.01)
+    box(f.root, (0, -0.005, h * 0.85), (w * 0.6, 0.01, h * 0.1), M.plastic("#e4e4e4"), 0.004)
+    rnd = random.Random(9)
+    for i in range(7):
+        sphere(f.root, (rnd.uniform(-w * 0.4, w * 0.4), f.dp * 0.5, h * rnd.uniform(0.2, 0.55)), (h * 0.4,) * 3,
+               M.plastic(["#3f8a2f", "#c2342b", "#e38a2a", "#7ea83a"][i % 4], 0.4))
+
+
+def utensils(f, p):
+    w, h = f.w, f.h
+    cyl(f.root, (0, f.dp / 2, 0), w * 0.38, h * 0.5, M.ceramic(p.get("color", "#3c6e7a")))
+    rnd = random.Random(4)
+    for i in range(6):
+        a = rnd.uniform(-0.25, 0.25)
+        box(f.root, (rnd.uniform(-w * 0.2, w * 0.2), f.dp / 2, h * 0.7), (0.02, 0.01, h * 0.7),
+            M.wood("#8a5f3a", "#b58a5c") if i % 2 else M.metal("#aaaaaa"), 0.003, rot=(0, a, 0))
+
+
+def knife_block(f, p):
+    w, h = f.w, f.h
+    box(f.root, (0, f.dp / 2, h * 0.4), (w * 0.8, f.dp, h * 0.8), M.wood("#4a2e1c", "#6e4a30"), 0.01, rot=(-0.2, 0, 0))
+    for i in range(4):
+        box(f.root, (-w * 0.3 + i * w * 0.2, f.dp * 0.4, h * 0.88), (0.02, 0.03, h * 0.2), M.plastic("#111111"), 0.005)
+
+
+def plate(f, p):
+    """A plate propped upright on a shelf, with a painted rim."""
+    r = min(f.w, f.h) / 2
+    cyl(f.root, (0, f.dp / 2, r), r, 0.015, M.ceramic(p.get("color", "#2f5fa8")), rot=(math.pi / 2 - 0.1, 0, 0), n=48)
+    cyl(f.root, (0, f.dp / 2 - 0.01, r), r * 0.7, 0.012, M.ceramic("#f2efe8"), rot=(math.pi / 2 - 0.1, 0, 0), n=48)
+
+
+def rooster(f, p):
+    """Ceramic rooster jug: body, tail, comb."""
+    w, h = f.w, f.h
+    c = M.ceramic(p.get("color", "#f0e9d8"))
+    sphere(f.root, (0, f.dp / 2, h * 0.35), (w * 0.5, f.dp * 0.6, h * 0.6), c)
+    sphere(f.root, (w * 0.22, f.dp / 2, h * 0.72), (w * 0.22, w * 0.22, h * 0.28), c)
+    sphere(f.root, (w * 0.25, f.dp / 2, h * 0.92), (w * 0.12, 0.02, h * 0.14), M.ceramic("#c62a2a"))
+    sphere(f.root, (-w * 0.3, f.dp / 2, h * 0.6), (w * 0.3, 0.04, h * 0.6), M.ceramic("#2d5a8a"), rot=(0, 0.5, 0))
+    cyl(f.root, (0, f.dp / 2, 0), w * 0.25, h * 0.08, M.ceramic("#2d5a8a"))
+
+
+def jug(f, p):
+    w, h = f.w, f.h
+    r = min(w, f.dp) * 0.45
+    cyl(f.root, (0, f.dp / 2, 0), r, h, M.glass("#dfeeee"), r2=r * 0.85)
+    cyl(f.root, (0, f.dp / 2, 0), r * 0.9, h * 0.5, M.plastic("#e8f2f4", 0.05), r2=r * 0.85)
+    box(f.root, (r, f.dp / 2, h * 0.55), (0.02, 0.02, h * 0.6), M.plastic("#dfeeee", 0.05), 0.005)
+
+
+def towels(f, p):
+    """Tea towels hanging over the oven rail / folded stack."""
+    w, h = f.w, f.h
+    cols = p.get("colors", ["#b8322a", "#f0ece0", "#3a5f8a"])
+    n = p.get("n", 2)
+    for i in range(n):
+        x = -w / 2 + w * (i + 0.5) / n
+        box(f.root, (x, f.dp * 0.3, h / 2), (w / n * 0.92, 0.012, h * 0.98),
+            M.fabric(cols[i % len(cols)], pattern="check" if i % 2 == 0 else "stripe", col2="#f4f0e6"), 0.004)
+
+
+BUILDERS = {k: v for k, v in globals().items() if callable(v) and not k.startswith("_") and k not in ("box", "cyl", "lumpy", "plane", "sphere", "torus")}

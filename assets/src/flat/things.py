@@ -1,0 +1,277 @@
+"""Small things of the sideboard, the hall and the desk: scissors, glasses, earrings, the sewing
+box, thread, the turntable, vacuums, cables, a piggy bank."""
+
+import math
+import random
+
+from . import materials as M
+from .geom import box, cyl, lumpy, plane, prism, sphere, torus
+
+
+def generic(f, p):
+    """A simple object in one material: `shape` box, cyl, ball or soft."""
+    mat = M.plastic(p.get("color", "#999999"), p.get("rough", 0.4))
+    s = p.get("shape", "box")
+    if s == "cyl":
+        cyl(f.root, (0, f.dp / 2, 0), min(f.w, f.dp) / 2, f.h, mat)
+    elif s == "ball":
+        sphere(f.root, (0, f.dp / 2, f.h / 2), (f.w, f.dp, f.h), mat)
+    elif s == "soft":
+        lumpy(f.root, (0, f.dp / 2, f.h / 2), (f.w, f.dp, f.h), M.fabric(p.get("color", "#999999")), amount=0.15)
+    else:
+        box(f.root, (0, f.dp / 2, f.h / 2), (f.w, f.dp, f.h), mat, p.get("bevel", 0.01))
+
+
+def scissors(f, p):
+    """Dressmaker's scissors lying flat: the blades point from `tip` to the handles at `grip`
+    (local x, y on the support surface); `tip`/`grip` default to the frame's diagonal."""
+    foot = getattr(f, "foot", None)
+    if foot:
+        tip = foot[0]
+        g = foot[7:14]
+        grip = (sum(x for x, _ in g) / len(g), sum(y for _, y in g) / len(g))
+    else:
+        tip = p.get("tip", (f.w / 2, f.dp))
+        grip = p.get("grip", (-f.w / 2, 0))
+    dx, dy = tip[0] - grip[0], tip[1] - grip[1]
+    L = math.hypot(dx, dy)
+    a = math.atan2(dy, dx)
+    steel = M.metal("#d0d0d4", 0.18)
+    handle = M.plastic(p.get("color", "#1f1f1f"), 0.35)
+    s = p.get("scale", 1.0)
+    rootx, rooty = grip
+    def at(t, off=0.0):
+        return (rootx + dx * t - math.sin(a) * off, rooty + dy * t + math.cos(a) * off)
+    bl = L * 0.6
+    for k, off in enumerate((-0.012, 0.012)):
+        cx, cy = at(0.62, off * 0.3 * s)
+        box(f.root, (cx, cy, 0.004 + 0.003 * k), (bl, 0.022 * s, 0.004), steel, 0.002, "blade", rot=(0, 0, a + (0.04 if k else -0.04)))
+    for k, off in enumerate((-0.045, 0.045)):
+        cx, cy = at(0.14, off * s)
+        torus(f.root, (cx, cy, 0.008), 0.038 * s, 0.011 * s, handle, "loop", rot=(0, 0, a), scale=(1.4, 1.0, 0.6))
+    cx, cy = at(0.3)
+    cyl(f.root, (cx, cy, 0.004), 0.008, 0.012, M.metal("#888888"), rot=(0, 0, 0))
+
+
+def glasses(f, p):
+    """Reading glasses folded on the surface."""
+    w = f.w
+    frame = M.plastic(p.get("color", "#3a2418"), 0.2)
+    r = w * 0.2
+    for sx in (-1, 1):
+        torus(f.root, (sx * w * 0.23, f.dp * 0.4, r * 0.7), r, r * 0.1, frame, rot=(math.pi / 2 - 0.4, 0, 0), scale=(1.2, 1, 1))
+        plane(f.root, (sx * w * 0.23, f.dp * 0.4, r * 0.7), r * 2.1, r * 1.7, M.glass(), "lens", rot=(-0.4, 0, 0))
+        box(f.root, (sx * w * 0.3, f.dp * 0.7, 0.008), (w * 0.45, 0.006, 0.006), frame, 0.002, rot=(0, 0, sx * 0.1))
+    box(f.root, (0, f.dp * 0.4, r * 0.9), (w * 0.08, 0.005, 0.006), frame, 0.002)
+
+
+def earring(f, p):
+    """Oma Irena's drop-cut garnet in an old gold setting, on its hook."""
+    w, h = f.w, f.h
+    s = min(w, h)
+    gold = M.metal("#c59b4a", 0.3)
+    garnet = M.ceramic("#5a0714")
+    garnet_m = M.plastic("#6d0a1c", 0.05) if p.get("shiny", True) else garnet
+    sphere(f.root, (0, f.dp / 2, s * 0.35), (s * 0.42, s * 0.3, s * 0.56), garnet_m, seg=12)
+    torus(f.root, (0, f.dp / 2, s * 0.35), s * 0.24, s * 0.035, gold, rot=(math.pi / 2, 0, 0), scale=(0.9, 1.25, 1))
+    for k in range(8):
+        ang = k * math.pi / 4
+        sphere(f.root, (s * 0.24 * math.cos(ang) * 0.9, f.dp / 2 - s * 0.03, s * 0.35 + s * 0.3 * math.sin(ang)), (s * 0.045,) * 3, gold)
+    torus(f.root, (0, f.dp / 2, s * 0.8), s * 0.12, s * 0.02, gold, rot=(math.pi / 2, 0, 0))
+
+
+def jewellery_dish(f, p):
+    """A dish of costume earrings, glass and tin, red and gold, where the real one hides."""
+    w, h = f.w, f.h
+    cyl(f.root, (0, f.dp / 2, 0), w * 0.5, h * 0.3, M.ceramic("#e9e0cf"), r2=w * 0.55)
+    rnd = random.Random(p.get("seed", 7))
+    for i in range(p.get("n", 9)):
+        x = rnd.uniform(-w * 0.38, w * 0.38)
+        y = f.dp / 2 + rnd.uniform(-f.dp * 0.3, f.dp * 0.3)
+        col = ["#b0263a", "#d8b04a", "#a83248", "#c9c9c9", "#e06a7a"][i % 5]
+        sphere(f.root, (x, y, h * 0.35), (w * 0.1, w * 0.08, w * 0.12), M.plastic(col, 0.15))
+        torus(f.root, (x, y, h * 0.35), w * 0.07, w * 0.01, M.metal("#d8b04a", 0.3), rot=(rnd.uniform(0, 3), 0, rnd.uniform(0, 3)))
+
+
+def hoops(f, p):
+    w, h = f.w, f.h
+    for k, sx in enumerate((-0.22, 0.22)):
+        torus(f.root, (sx * w, f.dp / 2, h * 0.5), min(w * 0.24, h * 0.45), 0.003, M.metal("#d8b04a", 0.25), rot=(math.pi / 2 - 0.9 + k * 0.3, 0, 0))
+
+
+def thread(f, p):
+    """Thread spools, the purple one in front."""
+    w, h = f.w, f.h
+    cols = p.get("colors", ["#7b2fbf", "#2f6fb5", "#e8e2d6"])
+    n = len(cols)
+    for i, c in enumerate(cols):
+        x = -w / 2 + w * (i + 0.5) / n
+        cyl(f.root, (x, f.dp * (0.3 + 0.2 * i), 0), w / n * 0.4, h * 0.8, M.fabric(c, weave=800))
+        cyl(f.root, (x, f.dp * (0.3 + 0.2 * i), 0), w / n * 0.46, h * 0.08, M.wood("#d8c4a0", "#e8d8b8"))
+        cyl(f.root, (x, f.dp * (0.3 + 0.2 * i), h * 0.8), w / n * 0.46, h * 0.08, M.wood("#d8c4a0", "#e8d8b8"))
+
+
+def sewing_box(f, p):
+    """The open sewing box seen from above: wooden tray with compartments, a pincushion,
+    buttons and spools; its outline follows the hotspot on the sideboard top."""
+    pts = p.get("footprint") or f.foot
+    wood_m = M.wood("#9a6a3e", "#c08c58")
+    prism(f.root, pts, 0, p.get("h", 0.08), wood_m, "box")
+    cx = sum(x for x, _ in pts) / len(pts)
+    cy = sum(y for _, y in pts) / len(pts)
+    inner = [(cx + (x - cx) * 0.85, cy + (y - cy) * 0.85) for x, y in pts]
+    prism(f.root, inner, p.get("h", 0.08) - 0.05, p.get("h", 0.08) + 0.002, M.fabric("#6a2a3a"), "lining", bevel=0)
+    hh = p.get("h", 0.08)
+    rnd = random.Random(5)
+    sphere(f.root, (cx - 0.03, cy, hh + 0.005), (0.07, 0.07, 0.05), M.fabric("#c8283a"), "pincushion")
+    for i in range(6):
+        cyl(f.root, (cx + rnd.uniform(-0.08, 0.1), cy + rnd.uniform(-0.06, 0.06), hh - 0.01), 0.012, 0.035,
+            M.fabric(["#7b2fbf", "#f0c030", "#2f6fb5", "#3f8a2f", "#e8e2d6", "#c8283a"][i], weave=800))
+    for i in range(10):
+        cyl(f.root, (cx + rnd.uniform(-0.1, 0.1), cy + rnd.uniform(-0.07, 0.07), hh), 0.008, 0.004,
+            M.plastic(["#f0f0f0", "#222", "#c8553d", "#2f6fb5"][i % 4], 0.3))
+
+
+def box_lid(f, p):
+    """The sewing box's lid propped against the wall, quilted top."""
+    w, h = f.w, f.h
+    box(f.root, (0, f.dp * 0.5, h / 2), (w, 0.03, h), M.wood("#9a6a3e", "#c08c58"), 0.008, rot=(-0.15, 0, 0))
+    box(f.root, (0, f.dp * 0.5 - 0.02, h / 2), (w * 0.85, 0.01, h * 0.8), M.fabric("#c9b48a", pattern="check", col2="#b59a6a"), 0.004, rot=(-0.15, 0, 0))
+
+
+def jewellery_tree(f, p):
+    w, h = f.w, f.h
+    gold = M.metal("#c59b4a", 0.3)
+    cyl(f.root, (0, f.dp / 2, 0), w * 0.3, 0.02, gold)
+    cyl(f.root, (0, f.dp / 2, 0), 0.008, h * 0.9, gold)
+    for k, z in enumerate((0.45, 0.62, 0.78)):
+        for sx in (-1, 1):
+            box(f.root, (sx * w * 0.2, f.dp / 2, h * z), (w * 0.4, 0.006, 0.006), gold, 0.002, rot=(0, sx * 0.4, 0))
+            for j in range(2):
+                cyl(f.root, (sx * w * (0.12 + 0.18 * j), f.dp / 2, h * (z - 0.18)), 0.002, h * 0.16, M.metal("#d8d8d8"))
+                sphere(f.root, (sx * w * (0.12 + 0.18 * j), f.dp / 2, h * (z - 0.19)), (0.012,) * 3, M.plastic(["#2f6fb5", "#e8e2d6", "#3f8a2f"][k], 0.1))
+
+
+def keys_bowl(f, p):
+    w, h = f.w, f.h
+    cyl(f.root, (0, f.dp / 2, 0), w * 0.3, h * 0.5, M.ceramic("#2f5d6a"), r2=w * 0.48)
+    rnd = random.Random(3)
+    for i in range(5):
+        box(f.root, (rnd.uniform(-w * 0.25, w * 0.25), f.dp / 2 + rnd.uniform(-0.03, 0.03), h * 0.5), (0.05, 0.02, 0.004), M.metal("#c9b46a", 0.3), 0.002, rot=(0, 0, rnd.uniform(0, 3)))
+        cyl(f.root, (rnd.uniform(-w * 0.25, w * 0.25), f.dp / 2 + rnd.uniform(-0.03, 0.03), h * 0.48), 0.012, 0.003, M.metal("#b88a3a", 0.3))
+
+
+def tube(f, p):
+    w, h = f.w, f.h
+    box(f.root, (0, f.dp / 2, min(h, 0.03) / 2), (w, min(f.dp, 0.04), min(h, 0.03)), M.plastic(p.get("color", "#efe0d0"), 0.3), 0.012, rot=(0, 0, 0.1))
+    cyl(f.root, (w * 0.5, f.dp / 2, 0.015), 0.012, 0.02, M.plastic("#c8a070"), rot=(0, math.pi / 2, 0))
+
+
+def punch(f, p):
+    w, h, dp = f.w, f.h, f.dp
+    box(f.root, (0, dp / 2, h * 0.2), (w, dp, h * 0.4), M.metal("#333333", 0.4), 0.01)
+    box(f.root, (0, dp * 0.55, h * 0.6), (w * 0.9, dp * 0.5, h * 0.25), M.plastic("#2f6fb5", 0.3), 0.01, rot=(0.1, 0, 0))
+
+
+def cables(f, p):
+    """Chargers and a tangle of cable along the hotspot."""
+    rnd = random.Random(p.get("seed", 4))
+    mat = M.plastic(p.get("color", "#f2f2f2"), 0.35)
+    for k in range(p.get("n", 3)):
+        pts = [(rnd.uniform(-f.w / 2, f.w / 2), rnd.uniform(0, f.dp)) for _ in range(5)]
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            L = math.hypot(x1 - x0, y1 - y0)
+            box(f.root, ((x0 + x1) / 2, (y0 + y1) / 2, 0.004 + 0.003 * k), (L, 0.007, 0.007), mat, 0.003, "cable", rot=(0, 0, math.atan2(y1 - y0, x1 - x0)))
+    box(f.root, (f.w * 0.3, f.dp * 0.5, 0.015), (0.05, 0.04, 0.03), mat, 0.008, "plug")
+
+
+def power_strip(f, p):
+    w, h, dp = f.w, f.h, f.dp
+    box(f.root, (0, dp / 2, 0.02), (w, min(dp, 0.06), 0.04), M.plastic("#f2f2f0", 0.4), 0.01)
+    for i in range(5):
+        cyl(f.root, (-w * 0.4 + i * w * 0.2, dp / 2, 0.04), 0.016, 0.002, M.plastic("#dcdcd8"))
+    box(f.root, (w * 0.45, dp / 2, 0.043), (0.02, 0.02, 0.01), M.plastic("#d22", 0.3), 0.003)
+
+
+def turntable(f, p):
+    w, h, dp = f.w, f.h, f.dp
+    box(f.root, (0, dp / 2, h * 0.15), (w, dp, h * 0.3), M.wood("#4a2e1c", "#6e4a30"), 0.008)
+    cyl(f.root, (-w * 0.08, dp / 2, h * 0.3), min(w, dp) * 0.4, 0.012, M.plastic("#111111", 0.15), n=64)
+    cyl(f.root, (-w * 0.08, dp / 2, h * 0.31), min(w, dp) * 0.12, 0.004, M.paint("#c8553d", 0.5))
+    box(f.root, (w * 0.33, dp * 0.4, h * 0.34), (0.01, dp * 0.6, 0.01), M.metal("#cccccc"), 0.003, rot=(0, 0, 0.3))
+    plane(f.root, (0, dp * 0.5, h * 0.3 + 0.12), w, h * 0.6, M.glass("#ffffff"), "dustcover", rot=(-0.9, 0, 0))
+
+
+def robot(f, p):
+    w, h = f.w, f.h
+    cyl(f.root, (0, f.dp / 2, 0), min(w, f.dp) * 0.5, h * 0.9, M.plastic("#1c1c1e", 0.25), n=48)
+    cyl(f.root, (0, f.dp / 2, h * 0.9), min(w, f.dp) * 0.15, h * 0.1, M.plastic("#2a2a2e", 0.2))
+    box(f.root, (0, -0.002, h * 0.45), (w * 0.5, 0.01, h * 0.4), M.plastic("#333", 0.1), 0.004)
+
+
+def stick_vacuum(f, p):
+    w, h = f.w, f.h
+    cyl(f.root, (0, f.dp / 2, h * 0.1), 0.018, h * 0.75, M.metal("#8a3ab8", 0.3))
+    cyl(f.root, (0, f.dp / 2, h * 0.78), w * 0.25, h * 0.15, M.plastic("#bdbdbd", 0.2))
+    box(f.root, (0, f.dp / 2, h * 0.04), (w * 0.9, f.dp * 0.8, h * 0.08), M.plastic("#333", 0.3), 0.01)
+
+
+def console(f, p):
+    w, h, dp = f.w, f.h, f.dp
+    box(f.root, (0, dp / 2, h * 0.5), (w * 0.7, dp * 0.5, h), M.plastic("#222", 0.2), 0.006)
+    box(f.root, (-w * 0.42, dp / 2, h * 0.5), (w * 0.14, dp * 0.5, h), M.plastic("#2aa7e0", 0.3), 0.008)
+    box(f.root, (w * 0.42, dp / 2, h * 0.5), (w * 0.14, dp * 0.5, h), M.plastic("#e0402a", 0.3), 0.008)
+
+
+def glass_cup(f, p):
+    cyl(f.root, (0, f.dp / 2, 0), min(f.w, f.dp) * 0.45, f.h, M.glass("#e6f2f2"), r2=min(f.w, f.dp) * 0.5)
+    cyl(f.root, (0, f.dp / 2, 0.005), min(f.w, f.dp) * 0.4, f.h * 0.4, M.plastic("#e6f0f2", 0.05))
+
+
+def headphones(f, p):
+    w, h = f.w, f.h
+    mat = M.plastic(p.get("color", "#e8e2d6"), 0.4)
+    torus(f.root, (0, f.dp / 2, h * 0.4), w * 0.38, 0.012, mat, rot=(math.pi / 2, 0, 0), scale=(1, 1, 0.9))
+    for sx in (-1, 1):
+        cyl(f.root, (sx * w * 0.38, f.dp / 2, h * 0.25), h * 0.28, 0.04, mat, rot=(0, math.pi / 2, 0))
+
+
+def pencils(f, p):
+    w, h = f.w, f.h
+    cyl(f.root, (0, f.dp / 2, 0), min(w, f.dp) * 0.45, h * 0.55, M.ceramic("#f0c030"))
+    rnd = random.Random(6)
+    for i in range(7):
+        box(f.root, (rnd.uniform(-w * 0.2, w * 0.2), f.dp / 2, h * 0.6), (0.008, 0.008, h * 0.8),
+            M.paint(["#d22", "#26c", "#2a4", "#f0c030", "#7b2fbf", "#333", "#c8553d"][i], 0.5), 0.002, rot=(0, rnd.uniform(-0.2, 0.2), 0))
+
+
+def piggy(f, p):
+    w, h = f.w, f.h
+    c = M.ceramic("#f2a0b0")
+    sphere(f.root, (0, f.dp / 2, h * 0.5), (w * 0.9, f.dp * 0.7, h * 0.85), c)
+    cyl(f.root, (w * 0.45, f.dp / 2, h * 0.5), h * 0.15, 0.03, c, rot=(0, math.pi / 2, 0))
+    for sx in (-1, 1):
+        sphere(f.root, (w * 0.3, f.dp / 2 + sx * 0.02, h * 0.9), (0.02, 0.02, 0.03), c)
+
+
+def flowers(f, p):
+    w, h = f.w, f.h
+    cyl(f.root, (0, f.dp / 2, 0), min(w, f.dp) * 0.3, h * 0.4, M.glass("#cfe8e0"))
+    rnd = random.Random(p.get("seed", 11))
+    for i in range(9):
+        x, z = rnd.uniform(-w * 0.35, w * 0.35), h * rnd.uniform(0.6, 0.95)
+        box(f.root, (x / 2, f.dp / 2, (h * 0.4 + z) / 2), (0.004, 0.004, z - h * 0.3), M.leaf("#4a7a3a"), 0.0)
+        sphere(f.root, (x, f.dp / 2, z), (w * 0.16,) * 3, M.plastic(["#d94a6a", "#f0c030", "#f4f0f0", "#7b5fc0"][i % 4], 0.6))
+
+
+def vase(f, p):
+    w, h = f.w, f.h
+    cyl(f.root, (0, f.dp / 2, 0), min(w, f.dp) * 0.35, h * 0.55, M.ceramic(p.get("color", "#3a6a8a")), r2=min(w, f.dp) * 0.2)
+    rnd = random.Random(3)
+    for i in range(6):
+        z = h * rnd.uniform(0.7, 1.0)
+        box(f.root, (rnd.uniform(-0.02, 0.02), f.dp / 2, z / 2 + h * 0.2), (0.004, 0.004, z - h * 0.3), M.leaf("#6a7a4a"), 0.0, rot=(0, rnd.uniform(-0.3, 0.3), 0))
+        sphere(f.root, (rnd.uniform(-w * 0.3, w * 0.3), f.dp / 2, z), (w * 0.14, w * 0.1, w * 0.25), M.leaf("#c8a86a"))
+
+
+BUILDERS = {k: v for k, v in globals().items() if callable(v) and not k.startswith("_") and k not in ("box", "cyl", "lumpy", "plane", "prism", "sphere", "torus")}

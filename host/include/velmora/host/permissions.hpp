@@ -1,0 +1,40 @@
+// What the web content may call, checked before any command runs.
+//
+//   1. Capability set   "plugin:" + group + "|" + command, by group
+//   2. URL allow-list   the open_url patterns
+//   3. Link clicks      which clicks in the page open outside it
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora::host {
+
+// ── 1. Capability set ────────────────────────────────────────────────────────────────────────
+// True exactly for the commands the capability table grants; an unknown group grants nothing.
+bool isCommandPermitted(std::string_view command);
+
+// ── 2. URL allow-list ────────────────────────────────────────────────────────────────────────
+// True when `pattern` (literal text with "*" matching any run of characters) matches all of `url`.
+bool matchesPattern(std::string_view pattern, std::string_view url);
+// True when one of the configured open_url patterns matches.
+bool isUrlAllowed(std::string_view url);
+
+// ── 3. Link clicks ───────────────────────────────────────────────────────────────────────────
+struct LinkClick {
+  std::string url;
+  bool newWindow = false;  // the anchor's target is "_blank"
+  int button = 1;          // 1 = primary; 0 = no mouse (keyboard or script), also primary in the page
+  bool ctrl = false, shift = false, alt = false, meta = false;
+};
+
+enum class LinkDecision {
+  Navigate,      // let the web view handle it as it would
+  OpenExternal,  // cancel it and hand the URL to open_url
+};
+
+// A primary click without Meta or Alt on a "_blank" anchor, or any anchor with Ctrl or Shift, of
+// an http, https, mailto or tel link goes out to the system; everything else stays in the page.
+LinkDecision decideLinkClick(const LinkClick& click);
+
+}  // namespace velmora::host

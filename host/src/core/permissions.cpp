@@ -1,0 +1,126 @@
+#include "velmora/host/permissions.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <initializer_list>
+#include <utility>
+
+#include "velmora/host/config.hpp"
+
+namespace velmora::host {
+
+// ── Capability set ───────────────────────────────────────────────────────────────────────────
+namespace {
+
+struct Grant {
+  std::string_view group;
+  std::initializer_list<std::string_view> commands;
+};
+
+// Besides read-only queries, only app "exit", window "close" and window "set_fullscreen" change
+// anything on the platform side.
+const std::array<Grant, 12> kGrants{{
+    {"app",
+     {"bundle_type", "exit", "identifier", "name", "register_listener", "remove_listener",
+      "supports_multiple_windows", "version", "platform_version"}},
+    {"event", {"emit", "emit_to", "listen", "unlisten"}},
+    {"window",
+     {"activity_name", "available_monitors", "close", "current_monitor", "cursor_position",
+      "get_all_windows", "inner_position", "inner_size", "internal_toggle_maximize",
+      "is_always_on_top", "is_closable", "is_decorated", "is_enabled", "is_focused",
+      "is_fullscreen", "is_maximizable", "is_maximized", "is_minimizable", "is_minimized",
+      "is_resizable", "is_visible", "monitor_from_point", "outer_position", "outer_size",
+      "primary_monitor", "scale_factor", "scene_identifier", "set_fullscreen", "theme", "title"}},
+    {"webview", {"get_all_webviews", "internal_toggle_devtools", "webview_position", "webview_size"}},
+    {"path",
+     {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve",
+      "resolve_directory"}},
+    {"image", {"from_bytes", "from_path", "new", "rgba", "size"}},
+    {"resources", {"close"}},
+    {"menu",
+     {"append", "create_default", "get", "insert", "is_checked", "is_enabled", "items", "new",
+      "popup", "prepend", "remove", "remove_at", "set_accelerator", "set_as_app_menu",
+      "set_as_help_menu_for_nsapp", "set_as_window_menu", "set_as_windows_menu_for_nsapp",
+      "set_checked", "set_enabled", "set_icon", "set_text", "text"}},
+    {"tray",
+     {"get_by_id", "new", "remove_by_id", "set_icon", "set_icon_as_template",
+      "set_icon_with_as_template", "set_menu", "set_show_menu_on_left_click", "set_temp_dir_path",
+      "set_title", "set_tooltip", "set_visible"}},
+    {"store",
+     {"clear", "delete", "entries", "get", "get_store", "has", "keys", "length", "load", "reload",
+      "reset", "save", "set", "values"}},
+    {"opener", {"open_url"}},
+    {"pnc-shell", {"appearance", "channel", "request_review"}},
+}};
+
+// "plugin:window|close" → {"window", "close"}; anything else → nothing.
+std::pair<std::string_view, std::string_view> splitCommand(std::string_view command) {
+  constexpr std::string_view prefix = "plugin:";
+  if (!command.starts_with(prefix)) return {};
+  command.remove_prefix(prefix.size());
+  const auto bar = command.find('|');
+  if (bar == std::string_view::npos) return {};
+  return {command.substr(0, bar), command.substr(bar + 1)};
+}
+
+}  // namespace
+
+bool isCommandPermitted(std::string_view command) {
+  const auto [group, name] = splitCommand(command);
+  if (group.empty() || name.empty()) return false;
+  const auto grant = std::find_if(kGrants.begin(), kGrants.end(),
+                                  [&](const Grant& g) { return g.group == group; });
+  if (grant == kGrants.end()) return false;
+  return std::find(grant->commands.begin(), grant->commands.end(), name) != grant->commands.end();
+}
+
+// ── URL allow-list ───────────────────────────────────────────────────────────────────────────
+bool matchesPattern(std::string_view pattern, std::string_view url) {
+  // Greedy wildcard match with one back-track point, enough for patterns of literal text and "*".
+  std::size_t p = 0, u = 0, star = std::string_view::npos, resume = 0;
+  while (u < url.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = u;
+    } else if (p < pattern.size() && pattern[p] == url[u]) {
+      ++p;
+      ++u;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      u = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+bool isUrlAllowed(std::string_view url) {
+  return std::any_of(kOpenUrlAllowList.begin(), kOpenUrlAllowList.end(),
+                     [&](std::string_view pattern) { return matchesPattern(pattern, url); });
+}
+
+// ── Link clicks ──────────────────────────────────────────────────────────────────────────────
+namespace {
+
+bool hasExternalProtocol(std::string_view url) {
+  const auto colon = url.find(':');
+  if (colon == std::string_view::npos) return false;
+  std::string scheme(url.substr(0, colon));
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "tel";
+}
+
+}  // namespace
+
+LinkDecision decideLinkClick(const LinkClick& click) {
+  const bool primary = click.button == 0 || click.button == 1;
+  if (!primary || click.meta || click.alt) return LinkDecision::Navigate;
+  if (!click.newWindow && !click.ctrl && !click.shift) return LinkDecision::Navigate;
+  return hasExternalProtocol(click.url) ? LinkDecision::OpenExternal : LinkDecision::Navigate;
+}
+
+}  // namespace velmora::host

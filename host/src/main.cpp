@@ -1,0 +1,3 @@
+#include "velmora/host/host.hpp"
+
+int main() { return velmora::host::run(); }

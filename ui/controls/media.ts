@@ -1,0 +1,31 @@
+// Case locators ("/assets/living.webp") to served addresses through the media catalogue; a
+// locator the catalogue lacks is served as it stands.
+
+import { assetTable } from '$content/web/media';
+
+const PREFIX = '/assets/';
+
+export function mediaUrl(locator: string | undefined): string {
+  if (!locator) return '';
+  const direct = assetTable[locator];
+  if (direct) return direct;
+  if (locator.startsWith(PREFIX)) {
+    const name = locator.slice(PREFIX.length);
+    const found = assetTable[name] ?? logicalMatch(name);
+    if (found) return found;
+  }
+  return locator;
+}
+
+// The catalogue is keyed by logical path ("scenes/living.webp"); the case names the file only.
+let byFile: Map<string, string> | undefined;
+function logicalMatch(file: string): string | undefined {
+  if (!byFile) {
+    byFile = new Map();
+    for (const [path, url] of Object.entries(assetTable)) {
+      const base = path.slice(path.lastIndexOf('/') + 1);
+      if (!byFile.has(base)) byFile.set(base, url);
+    }
+  }
+  return byFile.get(file);
+}

@@ -1,0 +1,59 @@
+// The live viewport information of the page, one instance offered to every view by context.
+
+import { getContext, setContext } from 'svelte';
+import { layoutFor, type InputKind, type Layout, type ViewportInfo } from './layout';
+
+const KEY = Symbol('pnc-viewport');
+
+function query(text: string): MediaQueryList | undefined {
+  return typeof window !== 'undefined' && window.matchMedia ? window.matchMedia(text) : undefined;
+}
+
+/** Window size and media queries as observable fields; `watch` keeps them current. */
+export class Viewport implements ViewportInfo {
+  width = $state(typeof window !== 'undefined' ? window.innerWidth : 1280);
+  height = $state(typeof window !== 'undefined' ? window.innerHeight : 800);
+  coarse = $state(query('(pointer: coarse)')?.matches ?? false);
+  still = $state(query('(prefers-reduced-motion: reduce)')?.matches ?? false);
+  readonly layout: Layout = $derived(layoutFor(this.width, this.height));
+  readonly input: InputKind = $derived(this.coarse ? 'touch' : 'pointer');
+  readonly scrolling: ScrollBehavior = $derived(this.still ? 'auto' : 'smooth');
+
+  /** Starts following the window; the returned function stops. */
+  watch(): () => void {
+    if (typeof window === 'undefined') return () => {};
+    const size = () => {
+      this.width = window.innerWidth;
+      this.height = window.innerHeight;
+    };
+    const coarse = query('(pointer: coarse)');
+    const still = query('(prefers-reduced-motion: reduce)');
+    const onCoarse = (e: MediaQueryListEvent) => (this.coarse = e.matches);
+    const onStill = (e: MediaQueryListEvent) => (this.still = e.matches);
+    window.addEventListener('resize', size);
+    window.addEventListener('orientationchange', size);
+    coarse?.addEventListener?.('change', onCoarse);
+    still?.addEventListener?.('change', onStill);
+    return () => {
+      window.removeEventListener('resize', size);
+      window.removeEventListener('orientationchange', size);
+      coarse?.removeEventListener?.('change', onCoarse);
+      still?.removeEventListener?.('change', onStill);
+    };
+  }
+}
+
+let fallback: Viewport | undefined;
+
+export function provideViewport(viewport: Viewport): Viewport {
+  setContext(KEY, viewport);
+  return viewport;
+}
+
+/** The viewport of the root view; a view mounted alone (tests, previews) gets a page-wide one. */
+export function useViewport(): Viewport {
+  const found = getContext<Viewport | undefined>(KEY);
+  if (found) return found;
+  fallback ??= new Viewport();
+  return fallback;
+}

@@ -1,0 +1,178 @@
+// Raster scales, the page-long raster cache and the sheet painter's use of the canvas, on a
+// recording canvas (Node has no 2-D canvas; the per-pixel work is the core's and tested there).
+import { describe, expect, it } from 'vitest';
+import type { PaperCore } from '$core';
+import type { CaseDocument } from '$runtime/game/case';
+import { paperLines, sheetRaster, type PaintEnv } from './painter';
+import { RasterCache, rasterScaleFor, rasterScales } from './raster';
+
+// ─── A recording canvas ──────────────────────────────────────────────────────────────────────────
+
+interface Recording {
+  calls: string[];
+  fills: string[];
+}
+
+function recordingCanvas(log: Recording, width: number, height: number): HTMLCanvasElement {
+  const state: Record<string, unknown> = {};
+  const ctx = new Proxy(state, {
+    get(target, name: string) {
+      if (name in target) return target[name];
+      return (...args: unknown[]) => {
+        log.calls.push(name);
+        if (name === 'fill' || name === 'fillRect') log.fills.push(String(target.fillStyle));
+        if (name === 'getImageData') return { data: new Uint8ClampedArray(4 * Number(args[2]) * Number(args[3])) };
+        return undefined;
+      };
+    },
+    set(target, name: string, value) {
+      target[name] = value;
+      return true;
+    },
+  });
+  return { width, height, getContext: () => ctx } as unknown as HTMLCanvasElement;
+}
+
+function fakeCore(stamps: number[] = []): PaperCore {
+  return {
+    paperTexture: () => {
+      throw new Error('no texture in these fixtures');
+    },
+    roughStamp: (_data, rough) => void stamps.push(rough),
+    paperOutline: (w, h) => ({ points: [[0, 0], [w, 0], [w, h], [0, h]], holes: [[10, 10, 3]] }),
+  };
+}
+
+const documents: Readonly<Record<string, CaseDocument>> = {
+  plain: { size: [100, 50], blocks: [] },
+  stamped: { size: [100, 50], blocks: [], marks: [{ type: 'rect', x: 10, y: 10, w: 40, h: 20, rough: 0.45, seed: 21, stroke: '#283c96c8', width: 6 }] },
+  note: {
+    size: [200, 100],
+    blocks: [],
+    marks: [{ type: 'line', points: [[0, 0], [10, 10]], stroke: '#000' }],
+    overlay: [{ type: 'ellipse', cx: 5, cy: 5, rx: 2, ry: 2, fill: '#f00' }],
+  },
+  piece: { size: [60, 40], blocks: [], crop: { of: 'note', outline: [[20, 10], [80, 10], [80, 50], [20, 50]] } },
+  orphan: { size: [60, 40], blocks: [], crop: { of: 'gone', outline: [[0, 0], [60, 0], [60, 40]] } },
+};
+
+function env(overrides: Partial<PaintEnv> = {}): PaintEnv & { log: Recording; sizes: [number, number][] } {
+  const log: Recording = { calls: [], fills: [] };
+  const sizes: [number, number][] = [];
+  return {
+    core: fakeCore(),
+    documents,
+    cache: new RasterCache(),
+    canvas: (w, h) => {
+      sizes.push([w, h]);
+      return recordingCanvas(log, w, h);
+    },
+    log,
+    sizes,
+    ...overrides,
+  };
+}
+
+// ─── Scales ──────────────────────────────────────────────────────────────────────────────────────
+
+describe('rasterScaleFor', () => {
+  it.each([
+    [0.1, 1, 0.125],
+    [0.125, 1, 0.125],
+    [0.3, 1, 0.5],
+    [0.4, 2, 1],
+    [0.7, 2, 1.5],
+    [1, 2, 2],
+    [1.15, 2, 1], // 2.3 needed: above the largest scale, painted at 1
+    [0.5, 0, 0.5], // no pixel ratio counts as 1
+    [0.5, undefined, 0.5],
+  ])('fit %f at pixel ratio %s paints at %f', (fit, ratio, scale) => {
+    expect(rasterScaleFor(fit, ratio)).toBe(scale);
+  });
+
+  it('offers the seven scales', () => expect(rasterScales).toEqual([0.125, 0.25, 0.5, 0.75, 1, 1.5, 2]));
+});
+
+// ─── Cache ───────────────────────────────────────────────────────────────────────────────────────
+
+describe('sheetRaster', () => {
+  it('paints a document once per raster scale', () => {
+    const e = env();
+    const first = sheetRaster('plain', 0.5, e);
+    expect(sheetRaster('plain', 0.5, e)).toBe(first);
+    expect(e.sizes).toEqual([[50, 25]]);
+    sheetRaster('plain', 2, e);
+    expect(e.sizes).toEqual([[50, 25], [200, 100]]);
+    expect(e.cache!.size).toBe(2);
+  });
+
+  it('fills a sheet without surface flat, clips to the edge and punches the holes', () => {
+    const e = env();
+    sheetRaster('plain', 1, e);
+    expect(e.log.fills[0]).toBe('#f4f1ea');
+    expect(e.log.calls).toContain('clip');
+    expect(e.log.calls.filter((c) => c === 'arc')).toHaveLength(1);
+  });
+
+  it('roughens a stamp on its own square canvas with the stamp roughness', () => {
+    const stamps: number[] = [];
+    const e = env({ core: fakeCore(stamps) });
+    sheetRaster('stamped', 1, e);
+    // hypot(40, 20) + 2 × 6 = 56.7 document px on a side
+    expect(e.sizes[1]).toEqual([57, 57]);
+    expect(stamps).toEqual([0.45]);
+  });
+
+  it('shows a crop from its source painted without the overlay', () => {
+    const e = env();
+    sheetRaster('piece', 1, e);
+    expect(e.sizes).toEqual([[60, 40], [200, 100]]);
+    expect(e.log.calls).not.toContain('ellipse');
+    expect(e.log.calls).toContain('drawImage');
+    sheetRaster('note', 1, e);
+    expect(e.log.calls).toContain('ellipse');
+  });
+
+  it('paints a crop of a missing source as a flat sheet of its own size', () => {
+    const e = env();
+    sheetRaster('orphan', 1, e);
+    expect(e.sizes).toEqual([[60, 40]]);
+    expect(e.log.fills[0]).toBe('#f4f1ea');
+  });
+
+  it.each([
+    ['an unknown document', 'missing', env(), 'unknown document missing'],
+    ['no 2-D context', 'plain', env({ canvas: () => ({ getContext: () => null }) as unknown as HTMLCanvasElement }), '2d canvas is not available'],
+  ])('fails for %s', (_name, id, e, message) => {
+    expect(() => sheetRaster(id, 1, e)).toThrow(message);
+  });
+});
+
+// ─── Lines ───────────────────────────────────────────────────────────────────────────────────────
+
+describe('paperLines', () => {
+  it('draws a middle fold as a light line and a dark one moved by (3, 3)', () => {
+    const lines = paperLines({ seed: 1, folds: [[0, 0.5, 1, 0.5]] }, 1000, 800);
+    expect(lines).toEqual([
+      { from: [0, 400], to: [1000, 400], color: 'rgba(255, 255, 255, 0.43)', width: 3 },
+      { from: [3, 403], to: [1003, 403], color: 'rgba(0, 0, 0, 0.11)', width: 4 },
+    ]);
+  });
+
+  it('draws grid, rules and margin lines while inside the sheet', () => {
+    const lines = paperLines(
+      {
+        seed: 1,
+        grid: { step: 38, offset: 5, color: 'g', width: 2 },
+        rules: { start: 150, step: 62, color: 'r', width: 2 },
+        margin: { x: 90, color: 'm', width: 2 },
+      },
+      100,
+      300,
+    );
+    const count = (color: string) => lines.filter((l) => l.color === color).length;
+    expect(count('g')).toBe(3 + 8); // x = 5, 43, 81; y = 5 … 271
+    expect(count('r')).toBe(3); // y = 150, 212, 274
+    expect(count('m')).toBe(1);
+  });
+});

@@ -1,0 +1,146 @@
+// The records of a painted document as the case writes them, and the small geometry the views
+// share. The per-pixel work (grain, edges, stamps) is the core's; this module only reads records.
+
+import type { CaseDocument, TextBlock } from '$runtime/game/case';
+import type { FontRole } from '$runtime/game/types';
+
+export type Pt = readonly [number, number];
+
+export interface LineMark {
+  type: 'line';
+  points: readonly Pt[];
+  closed?: boolean;
+  fill?: string;
+  stroke?: string;
+  width?: number;
+}
+export interface EllipseMark {
+  type: 'ellipse';
+  cx: number;
+  cy: number;
+  rx: number;
+  ry: number;
+  fill?: string;
+  stroke?: string;
+  width?: number;
+}
+export interface RectMark {
+  type: 'rect';
+  x: number;
+  y: number;
+  w: number;
+  h: number;
+  rot?: number;
+  radius?: number;
+  rough?: number;
+  seed?: number;
+  fill?: string;
+  stroke?: string;
+  width?: number;
+}
+export interface PatchMark {
+  type: 'patch';
+  x: number;
+  y: number;
+  w: number;
+  h: number;
+  surface: Surface;
+  marks?: readonly Mark[];
+}
+export type Mark = LineMark | EllipseMark | RectMark | PatchMark;
+
+/** Paper parameters; only the line-drawing fields are read here, the rest is the core's. */
+export interface Surface {
+  seed: number;
+  folds?: readonly (readonly [number, number, number, number])[];
+  grid?: { step: number; offset: number; color: string; width: number };
+  rules?: { start: number; step: number; color: string; width: number };
+  margin?: { x: number; color: string; width: number };
+  [extra: string]: unknown;
+}
+
+export interface Block extends TextBlock {
+  x: number;
+  y: number;
+  w: number;
+  h: number;
+  font?: string;
+  size: number;
+  lineHeight?: number;
+  color?: string;
+  align?: string;
+  rot?: number;
+  blur?: boolean;
+}
+
+export interface Sheet extends CaseDocument {
+  size: readonly [number, number];
+  rot?: number;
+  surface?: Surface;
+  outline?: unknown;
+  marks?: readonly Mark[];
+  overlay?: readonly Mark[];
+  blocks: readonly Block[];
+  crop?: { of: string; outline: readonly Pt[] };
+  photo?: string;
+}
+
+/** The fallback of a sheet without a surface, and of a crop whose source is missing. */
+export const FLAT_PAPER = '#f4f1ea';
+
+/** Room around the sheet inside its page box, for rotation and shadow. */
+export const PAGE_MARGIN = 40;
+
+export function sheetOf(documents: Readonly<Record<string, CaseDocument>>, id: string): Sheet {
+  const doc = documents[id];
+  if (doc === undefined) throw new Error(`unknown document ${id}`);
+  return doc as Sheet;
+}
+
+/** The document id of a page reference ("doc:note1" → "note1"). */
+export function pageDocument(page: string): string {
+  return page.startsWith('doc:') ? page.slice(4) : page;
+}
+
+export function boundsOf(points: readonly Pt[]): { minX: number; minY: number; maxX: number; maxY: number } {
+  let minX = Infinity, minY = Infinity, maxX = -Infinity, maxY = -Infinity;
+  for (const [x, y] of points) {
+    minX = Math.min(minX, x);
+    minY = Math.min(minY, y);
+    maxX = Math.max(maxX, x);
+    maxY = Math.max(maxY, y);
+  }
+  return points.length ? { minX, minY, maxX, maxY } : { minX: 0, minY: 0, maxX: 0, maxY: 0 };
+}
+
+/** The source of a crop document when the case has it; a crop of a missing sheet paints alone. */
+export function cropSource(documents: Readonly<Record<string, CaseDocument>>, sheet: Sheet): Sheet | undefined {
+  const of = sheet.crop?.of;
+  return of !== undefined && documents[of] !== undefined ? (documents[of] as Sheet) : undefined;
+}
+
+/** The text blocks shown over a sheet, in its own coordinates (a crop shows its source's, moved). */
+export function shownBlocks(documents: Readonly<Record<string, CaseDocument>>, sheet: Sheet): Block[] {
+  const source = sheet.crop ? cropSource(documents, sheet) : undefined;
+  if (!source || !sheet.crop) return [...(sheet.blocks ?? [])];
+  const { minX, minY } = boundsOf(sheet.crop.outline);
+  return (source.blocks ?? []).map((b) => ({ ...b, x: b.x - minX, y: b.y - minY }));
+}
+
+/** The CSS clip of a crop's text layer: its outline moved to the crop's own origin. */
+export function cropClip(sheet: Sheet): string {
+  if (!sheet.crop) return '';
+  const { minX, minY } = boundsOf(sheet.crop.outline);
+  return `polygon(${sheet.crop.outline.map(([x, y]) => `${x - minX}px ${y - minY}px`).join(', ')})`;
+}
+
+/** A font role of the runtime's table; a role it lacks is the plain serif. */
+export function fontOf(fonts: Readonly<Record<string, FontRole>> | undefined, role: string | undefined): FontRole {
+  return (role !== undefined ? fonts?.[role] : undefined) ?? { family: 'serif', weight: 400 };
+}
+
+/** The shown text of a block: its literal, else its key translated, else nothing. */
+export function blockText(block: TextBlock, t: (key: string) => string): string {
+  if (typeof block.literal === 'string') return block.literal;
+  return typeof block.key === 'string' && block.key !== '' ? t(block.key) : '';
+}

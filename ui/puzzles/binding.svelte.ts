@@ -1,0 +1,31 @@
+// A puzzle view's hold on its puzzle: the runtime's binding, released when the view goes away.
+
+import type { GameRuntime, PuzzleBinding } from '$runtime/game/types';
+
+/** Binds the puzzle for as long as the calling component is mounted. */
+export function usePuzzle<Params = Record<string, unknown>, State = unknown>(
+  runtime: GameRuntime,
+  id: string,
+  onOutcome: (outcome: string) => void,
+): PuzzleBinding<Params, State> {
+  const binding = runtime.bindPuzzle<Params, State>(id, onOutcome);
+  $effect(() => () => binding.release());
+  return binding;
+}
+
+/** The failure text of a lock, with its hint once the failures reach `hintAfter` (3 when absent). */
+export function failureText(
+  t: (key: string) => string,
+  fail: string | undefined,
+  hint: string | undefined,
+  fails: number,
+  hintAfter: number | undefined,
+): string {
+  const parts = [fail ? t(fail) : ''];
+  if (hint && fails >= (hintAfter ?? 3)) parts.push(t(hint));
+  return parts.filter((part) => part !== '').join(' ');
+}
+
+export function isDigit(key: string): boolean {
+  return key.length === 1 && key >= '0' && key <= '9';
+}

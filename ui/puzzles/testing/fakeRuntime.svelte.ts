@@ -1,0 +1,116 @@
+// A stand-in runtime for view tests: the fields and operations the document, puzzle and case-file
+// views use, with a scripted engine answer per puzzle input.
+
+import { flushSync, mount, unmount, type Component } from 'svelte';
+import type { GameRuntime, KeyHandler } from '$runtime/game/types';
+import Harness from './Harness.svelte';
+
+export interface Answer {
+  outcome?: string;
+  /** The puzzle's new state. */
+  state?: unknown;
+}
+
+export interface FakeCase {
+  puzzles?: Record<string, { type: string; params: Record<string, unknown> }>;
+  documents?: Record<string, unknown>;
+  notes?: Record<string, unknown>;
+  party?: unknown;
+}
+
+export class FakeRuntime {
+  state = $state.raw<{ puzzles: Record<string, unknown>; journal: { key: string; ticks: number }[] }>({ puzzles: {}, journal: [] });
+  locale = $state('en-US');
+  clock = '16:31';
+  readonly game: FakeCase;
+  readonly options: Record<string, unknown>;
+  readonly sent: unknown[] = [];
+  readonly closed: string[] = [];
+  popped = 0;
+  answer: (id: string, input: unknown) => Answer | undefined = () => undefined;
+  queries: Record<string, (args: Record<string, unknown> | undefined) => unknown> = {};
+  #handlers: KeyHandler[] = [];
+  readonly #strings: Record<string, string>;
+
+  constructor(game: FakeCase, strings: Record<string, string> = {}, options: Record<string, unknown> = {}) {
+    this.game = { puzzles: {}, documents: {}, ...game };
+    this.#strings = strings;
+    this.options = options;
+  }
+
+  t(key: string, params?: Record<string, string | number>): string {
+    const text = this.#strings[key] ?? key;
+    return text.replace(/\{([a-z_]+)\}/g, (whole, name: string) => (params && name in params ? String(params[name]) : whole));
+  }
+
+  query<T>(name: string, args?: Record<string, unknown>): T {
+    const answer = this.queries[name];
+    if (!answer) throw new Error(`no fake for query ${name}`);
+    return answer(args) as T;
+  }
+
+  bindPuzzle(id: string, onOutcome?: (outcome: string) => void) {
+    const puzzle = this.game.puzzles?.[id];
+    if (!puzzle) throw new Error(`unknown puzzle ${id}`);
+    const runtime = this;
+    return {
+      id,
+      params: puzzle.params,
+      get state() {
+        return runtime.state.puzzles[id];
+      },
+      send: (input: unknown) => {
+        this.sent.push(input);
+        const answer = this.answer(id, input);
+        if (answer?.state !== undefined) this.state = { ...this.state, puzzles: { ...this.state.puzzles, [id]: answer.state } };
+        if (answer?.outcome !== undefined) onOutcome?.(answer.outcome);
+        return answer?.outcome !== undefined;
+      },
+      close: () => void this.closed.push(id),
+      release: () => undefined,
+    };
+  }
+
+  pushKeyHandler(handler: KeyHandler): () => void {
+    this.#handlers = [...this.#handlers, handler];
+    return () => (this.#handlers = this.#handlers.filter((h) => h !== handler));
+  }
+
+  popModal(): void {
+    this.popped += 1;
+  }
+
+  /** Offers a key press to the topmost handler, as the root view does; true when taken. */
+  key(key: string): boolean {
+    const taken = this.#handlers.at(-1)?.(new KeyboardEvent('keydown', { key })) ?? false;
+    flushSync();
+    return taken;
+  }
+}
+
+export interface Mounted {
+  root: HTMLElement;
+  destroy(): void;
+}
+
+/** Mounts a view under the fake runtime into a fresh element of the page. */
+export function mountView(runtime: FakeRuntime, view: Component<any>, props: Record<string, unknown> = {}): Mounted {
+  const root = document.createElement('div');
+  document.body.append(root);
+  const app = mount(Harness, { target: root, props: { runtime: runtime as unknown as GameRuntime, view, props } });
+  flushSync();
+  return {
+    root,
+    destroy: () => {
+      void unmount(app);
+      root.remove();
+    },
+  };
+}
+
+/** Clicks an element and lets the view update. */
+export function click(element: Element | null | undefined): void {
+  if (!element) throw new Error('nothing to click');
+  (element as HTMLElement).click();
+  flushSync();
+}

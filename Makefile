@@ -21,7 +21,7 @@ WASM_EH ?= -fwasm-exceptions
 export NODE_PATH := /usr/share/nodejs
 
 DEB_PACKAGES := cmake g++ make pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev emscripten \
-  libbrotli-dev libgtk-3-dev libwebkit2gtk-4.1-dev chromium xvfb xauth
+  libbrotli-dev nettle-dev libgtk-3-dev libwebkit2gtk-4.1-dev chromium xvfb xauth imagemagick
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps build native wasm web host test unit e2e bench media play clean
@@ -73,7 +73,8 @@ host:
 test: deps
 	@$(MAKE) --no-print-directory build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	node --test core/tests/ $(wildcard tests/media/*.test.mjs)
+	node --disallow-code-generation-from-strings --test core/tests/
+	$(if $(wildcard tests/media/*.test.mjs),node --test $(wildcard tests/media/*.test.mjs))
 	@$(MAKE) --no-print-directory unit e2e
 
 unit:

@@ -30,7 +30,9 @@ export default defineConfig({
   // under vitest, runes modules are compiled for the client so that their effects run in Node
   plugins: [
     svelte(process.env.VITEST ? { dynamicCompileOptions: () => ({ generate: 'client' }) } : {}),
-    mediaPlugin({ mediaDir: join(here, 'assets/media') }),
+    // VELMORA_MEDIA_DIR points a trial build at another media folder (e.g. one with stand-ins for
+    // pictures still being rendered); the shipped build always packs assets/media.
+    mediaPlugin({ mediaDir: process.env.VELMORA_MEDIA_DIR ?? join(here, 'assets/media') }),
   ],
   resolve: {
     alias: {

@@ -94,6 +94,9 @@ bench: deps
 	@echo
 	@echo "Runtime (Node, through the WebAssembly core):"
 	@npx vitest bench --run runtime/bench/ 2>&1 | grep -E 'dispatch median'
+	@echo
+	@echo "Browser (Chromium, loopback server):"
+	@node tests/e2e/bench.mjs
 
 # With a display the desktop window opens; without one the browser build is served on loopback.
 play: deps

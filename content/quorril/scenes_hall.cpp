@@ -30,9 +30,9 @@ Scene hallCoats() {
                          journal("Zofia's tote bag held a letter from Lena's school, opened and read. Zofia "
                                  "had had more on her mind this month than a missing earring.")}),
                branchAlways({schoolLetter()})}),
-          plainSpot("bags", "Shopping bags", rectShape(56, 36, 66.5, 58),
+          plainSpot("bags", "Shopping bags", polyShape({{56.8, 38.5}, {66.1, 39.1}, {66.1, 54.9}, {56.5, 55.3}}),
                     "Shopping bags on a hook, one still holding a receipt from the greengrocer on Torstraße."),
-          plainSpot("crossbody", "Crossbody bag", rectShape(48, 38, 55, 56),
+          plainSpot("crossbody", "Crossbody bag", polyShape({{47.9, 50.2}, {51, 38.1}, {51.8, 38.1}, {54.9, 50.2}, {54.7, 55.7}, {48.2, 55.7}}),
                     "Zofia's off-duty bag: lipstick, plasters, and a spare pair of nitrile gloves. Once a paramedic."),
           makeHotspot(
               "puffer", "Puffer jacket", rectShape(15, 35, 35, 63),
@@ -43,16 +43,16 @@ Scene hallCoats() {
                          journal("Every pocket of the puffer jacket in the hall had been turned out. While I "
                                  "slept, Marek searched the coats for something small.")}),
                branchAlways({say("The pockets still hang out like tongues. Nothing more to learn from them.")})}),
-          plainSpot("plaid", "Plaid blanket", rectShape(18, 69, 36, 77),
+          plainSpot("plaid", "Plaid blanket", polyShape({{19, 73}, {22.7, 69.9}, {35.4, 70.1}, {35.7, 72.7}, {33.6, 75.8}, {19.3, 76}}),
                     "A checked blanket folded at the end of the bench, for Oma's visits when the stairs wear her out."),
-          plainSpot("blue_jacket", "Blue jacket", rectShape(36, 34, 47, 66),
+          plainSpot("blue_jacket", "Blue jacket", polyShape({{36.2, 39.8}, {39.6, 34.6}, {42.7, 34.4}, {46.9, 40}, {46.6, 64.5}, {41.9, 65.2}, {36.2, 64.3}}),
                     "Marek's blue jacket. The inside pocket gapes, its button torn off: something was pulled out in a "
                     "hurry."),
-          plainSpot("hats", "Hat shelf", rectShape(20, 20, 60, 31),
+          plainSpot("hats", "Hat shelf", polyShape({{22.9, 24}, {25.8, 21.9}, {54.9, 21.9}, {57, 24}, {56, 28.5}, {53.4, 31.2}, {29.9, 31.1}, {22.9, 25.2}}),
                     "A beanie, Zofia's ASB cap and a straw sun hat that nobody will admit to owning."),
-          plainSpot("umbrella", "Umbrella", rectShape(86, 52, 92, 86),
+          plainSpot("umbrella", "Umbrella", polyShape({{88.5, 54.3}, {89.6, 53.7}, {91.4, 54.5}, {91.1, 83.4}, {88.8, 84.4}, {87.5, 83.2}, {87, 76.8}}),
                     "A folding umbrella, bone dry. Nobody has come in from the rain today."),
-          plainSpot("bench", "Shoe bench", rectShape(12, 72, 88, 88),
+          plainSpot("bench", "Shoe bench", polyShape({{12.2, 77.1}, {18.2, 72.1}, {81.8, 72.1}, {87.8, 77.1}, {87.5, 87.9}, {12.5, 87.9}}),
                     "Three pairs are missing: Zofia's work boots, Lena's trainers and Marek's loafers. Everybody left; "
                     "I stayed."),
       });
@@ -69,27 +69,27 @@ Scene hallCorridor() {
       {
           makeZoomHotspot("turntable", "Record player", rectShape(49, 39, 75, 54), "hall_turntable"),
           makeExitHotspot("door_bedroom", "Lena's door", rectShape(18.5, 11, 39.5, 58), "bedroom"),
-          plainSpot("bathroom", "Bathroom", rectShape(41, 12, 48.5, 38.5),
+          plainSpot("bathroom", "Bathroom", polyShape({{41.1, 15.6}, {41.7, 13.3}, {48.4, 13.3}, {48.4, 37.1}, {41.9, 37.3}}),
                     "The bathroom cabinet stands open, its bottles shuffled about. Marek wasn't looking for aspirin."),
           makeZoomHotspot("sideboard", "Sideboard",
                           polyShape({{62, 50}, {82, 50}, {93, 56}, {93, 68}, {70, 68}, {62, 58}}), "hall_sideboard"),
           makeZoomHotspot("map", "Map", rectShape(73.5, 10, 87, 28.5), "cu_map"),
           plainSpot("radiator", "Radiator", rectShape(4, 62, 17, 76),
                     "An old ribbed radiator with a pair of football socks drying on it. Lena's, size 38."),
-          plainSpot("vase", "Vase", rectShape(84, 38, 90, 52),
+          plainSpot("vase", "Vase", polyShape({{85.4, 38.1}, {87.5, 38.1}, {88.8, 39.3}, {88.5, 52}, {85.4, 51.4}}),
                     "A vase of dried lavender from somewhere sunnier than Berlin in September."),
-          plainSpot("drawers", "Chest of drawers", rectShape(46, 55, 61.5, 76),
+          plainSpot("drawers", "Chest of drawers", polyShape({{46.6, 56.2}, {59.4, 56.1}, {61.5, 63.1}, {60.9, 73.2}, {59.1, 75}, {48.2, 75}, {46.4, 73}}),
                     "Every drawer of the chest is a finger's width open. Searched, and shut by someone in a hurry."),
-          plainSpot("mirror", "Hall mirror", rectShape(3, 14, 16, 46),
+          plainSpot("mirror", "Hall mirror", polyShape({{7.3, 14.3}, {13.8, 15.4}, {13.8, 41.8}, {7.3, 45.1}}),
                     "The hall mirror. I look like someone who slept through a crime in their own clothes."),
-          plainSpot("switch", "Light switches", rectShape(40.5, 41, 43, 45.5),
+          plainSpot("switch", "Light switches", polyShape({{40.6, 41}, {43, 41}, {43, 45.5}, {40.6, 45.5}}),
                     "Switches for the hall and the bathroom. The corridor bulb has been dead for a while."),
       });
 }
 
 Scene cityMap() {
   return room("cu_map", "Map of Mitte", {makeExit("back", "hall_corridor", "Back to the corridor")},
-              {plainSpot("mapdetail", "Map of Mitte", rectShape(5, 5, 95, 90),
+              {plainSpot("mapdetail", "Map of Mitte", polyShape({{5.2, 5.1}, {94.8, 5.1}, {94.8, 89.8}, {5.2, 89.8}}),
                          "A framed map of Mitte. A purple felt-tip line runs from this building three streets over, to "
                          "a heart and the word 'Oma'.")});
 }
@@ -116,17 +116,17 @@ Scene hallTurntable() {
                                  journal("In the robot vacuum's dust bin I found three torn pieces of a note in "
                                          "Zofia's handwriting. Someone had hidden them where nobody ever looks.")}),
                        branchAlways({say("Nothing left in the dust bin but fluff and one of Lena's hair ties.")})}),
-          plainSpot("dyson", "Stick vacuum", rectShape(6, 30, 17, 88),
+          plainSpot("dyson", "Stick vacuum", polyShape({{9.6, 37.3}, {14.1, 37.5}, {16.7, 77.7}, {13.5, 80.9}, {5.7, 80.9}}),
                     "A cordless stick vacuum on its wall mount. Two vacuums in one flat, and still the crumbs win."),
-          plainSpot("switch_console", "Game console", rectShape(34, 58, 50, 64),
+          plainSpot("switch_console", "Game console", polyShape({{33.3, 59.2}, {34.6, 58}, {50, 58}, {43.5, 63.9}, {33.3, 63.3}}),
                     "A game console in its dock, a quorril adventure paused on the title screen."),
-          plainSpot("turntable", "Turntable", rectShape(40, 33, 76, 52),
+          plainSpot("turntable", "Turntable", polyShape({{38, 45.3}, {40.4, 33.6}, {73.2, 33.6}, {77.9, 45.3}, {77.9, 51.2}, {38, 51.2}}),
                     "A belt-drive record player from the eighties, kept with love. The stylus is new."),
-          plainSpot("glass", "Glass", rectShape(30, 41, 36.5, 52),
+          plainSpot("glass", "Glass", polyShape({{30.7, 40.8}, {36.2, 41.2}, {35.9, 52}, {30.7, 51.6}}),
                     "A glass with a ring of dried apple juice. Abandoned halfway through a song."),
-          plainSpot("socket", "Socket", rectShape(20, 42, 25, 47),
+          plainSpot("socket", "Socket", polyShape({{20.1, 42}, {25, 42}, {25, 46.9}, {20.3, 47.1}}),
                     "One socket, four plugs: record player, console, router and the robot's dock."),
-          plainSpot("cabinet", "Record cabinet", rectShape(18, 52, 98, 90),
+          plainSpot("cabinet", "Record cabinet", polyShape({{15.1, 54.9}, {25, 52}, {77.9, 52}, {100, 55.5}, {99, 81.1}, {93.5, 88.9}, {21.9, 88.9}, {16.7, 80.9}}),
                     "A low cabinet of LPs sorted by the colour of their spines, not by artist. That's Lena."),
       });
 }
@@ -207,7 +207,7 @@ std::vector<Hotspot> sideboardHotspots() {
           {branchIf({"glasses_on"}, {say("Keys, coins, a two-złoty piece and a tram ticket from this morning. Nothing "
                                          "hidden.")}),
            branchAlways({say("A bowl of keys and loose change, a blur of metal.")})}),
-      plainSpot("tree", "Jewellery tree", rectShape(74, 12, 90, 46),
+      plainSpot("tree", "Jewellery tree", polyShape({{76.6, 20.7}, {83.9, 16.2}, {85.9, 16.4}, {90.6, 20.9}, {85.2, 34.8}, {78.4, 37.1}, {74.2, 34.6}}),
                 "A little brass tree hung with bracelets and a silver chain. No earrings on its branches."),
       makeHotspot(
           "frame", "Photo frame", rectShape(22, 13, 37.5, 38),
@@ -218,18 +218,18 @@ std::vector<Hotspot> sideboardHotspots() {
                      journal("Behind the photo of Lena and Zofia on the sideboard, Lena had written the date of "
                              "their best day and a line about her lock.")}),
            branchAlways({framePhoto()})}),
-      plainSpot("rabbit", "China rabbit", rectShape(6, 44, 18, 64),
+      plainSpot("rabbit", "China rabbit", polyShape({{7.6, 48.2}, {11.7, 48.2}, {17.2, 53.3}, {16.7, 57}, {14.3, 58.8}, {11.7, 59.2}, {8.6, 57.6}, {7.8, 55.9}}),
                 "A china rabbit with a chipped ear. Oma's, kept for luck, and dusted more often than the rest."),
-      plainSpot("lid", "Box lid", rectShape(40, 20, 66, 37.5),
+      plainSpot("lid", "Box lid", polyShape({{38.5, 22.9}, {39.6, 21.7}, {66.9, 21.9}, {65.9, 35.2}, {39.6, 35.2}}),
                 "The sewing box's quilted lid, propped against the wall. Embroidered inside: 'Irena 1961'."),
-      plainSpot("bb", "BB cream", rectShape(81, 58, 92, 64),
+      plainSpot("bb", "BB cream", polyShape({{80.7, 59.8}, {92.2, 59.8}, {92.2, 61.5}, {89.3, 62.5}, {81.8, 62.9}}),
                 "A tube of BB cream, Zofia's one concession to make-up before a twelve-hour shift."),
-      plainSpot("punch", "Hole punch", rectShape(77, 67, 95, 77),
+      plainSpot("punch", "Hole punch", polyShape({{76.8, 66.8}, {91.4, 66.8}, {94.8, 77.1}, {78.9, 77}}),
                 "A hole punch, its tray full of paper dots. Lena's notes all have two neat holes; now I know where "
                 "from."),
-      plainSpot("cables", "Chargers", rectShape(78, 82, 98, 92),
+      plainSpot("cables", "Chargers", polyShape({{81.2, 81.6}, {89.1, 82}, {94, 84}, {95.1, 86.5}, {93.8, 91.6}, {83.1, 91.6}, {81, 88.3}}),
                 "A nest of chargers. Not one of them fits anything I own."),
-      plainSpot("zigzag", "Pinking shears", rectShape(57, 87, 77, 92.2),
+      plainSpot("zigzag", "Pinking shears", polyShape({{52.6, 88.3}, {54.9, 85.7}, {73.4, 82.6}, {74.7, 84.8}, {64.6, 95.7}, {59.1, 96.5}, {57, 95.3}, {52.6, 89.8}}),
                 "Pinking shears, the zigzag kind. Useless on a seam that has to be sewn shut again."),
   };
 }

@@ -159,5 +159,32 @@ TEST(LinkClicks, WhichClicksLeaveThePage) {
   }
 }
 
+TEST(Navigation, NoSecondWindowAndNoDroppedFile) {
+  auto request = [](std::string url, bool blank) {
+    LinkClick c;
+    c.url = std::move(url);
+    c.newWindow = blank;
+    return c;
+  };
+  const struct {
+    const char* name;
+    LinkClick request;
+    bool linkClicked;
+    LinkDecision expected;
+  } cases[] = {
+      {"the game's own page", request("velmora://localhost/game/index.html", false), false, LinkDecision::Navigate},
+      {"a dropped file", request("file:///home/p/photo.png", false), false, LinkDecision::Ignore},
+      {"a dropped file, upper case", request("FILE:///tmp/x", false), false, LinkDecision::Ignore},
+      {"script-opened window", request("https://x.example/", true), false, LinkDecision::Ignore},
+      {"blank link to the own scheme", request("velmora://localhost/privacy/", true), true, LinkDecision::Ignore},
+      {"blank link out", request("https://x.example/", true), true, LinkDecision::OpenExternal},
+      {"plain link in the page", request("velmora://localhost/legal/", false), true, LinkDecision::Navigate},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(decideNavigation(c.request, c.linkClicked), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace velmora::host

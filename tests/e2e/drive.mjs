@@ -107,6 +107,16 @@ export function movingElements(page) {
   });
 }
 
+/** Until the title screen is up; a boot that fails says why (the page logs it to its console). */
+export async function waitForTitle({ page, consoleErrors }) {
+  try {
+    await page.waitForSelector('[data-title-screen] [data-action="new-game"]', { timeout: 20000 });
+  } catch (error) {
+    const reasons = consoleErrors.length > 0 ? consoleErrors.join('; ') : 'nothing logged';
+    throw new Error(`the game did not reach its title screen (${reasons}): ${error.message.split('\n')[0]}`);
+  }
+}
+
 export async function waitForScreen(page, screen, timeout = 15000) {
   await page.waitForFunction((name) => window.pnc?.screen() === name, screen, { timeout });
 }
@@ -194,10 +204,19 @@ async function uncover(page, point, touch) {
   }
 }
 
-/** Clicks a point of the photo with the mouse, moving there first so hover and tooltip run as for a player. */
-export async function clickPhoto(page, point) {
+/**
+ * Clicks a point of the photo with the mouse, moving there first so hover and tooltip run as for a
+ * player; with a `label`, the tooltip must name it before the click.
+ */
+export async function clickPhoto(page, point, label = '') {
   await uncover(page, point, false);
   await page.mouse.move(point.x, point.y, { steps: 4 });
+  if (label) {
+    const tooltip = page.locator('[data-tooltip].placed');
+    await tooltip.waitFor({ timeout: 3000 }).catch(() => undefined);
+    const shown = (await tooltip.count()) > 0 ? (await tooltip.innerText()).trim() : '(no tooltip)';
+    assert.equal(shown, label, `the tooltip at ${Math.round(point.x)},${Math.round(point.y)}`);
+  }
   await page.mouse.down();
   await page.mouse.up();
 }
@@ -228,14 +247,6 @@ export async function takeInHand(page, item) {
 }
 
 // ─── Dialogs ─────────────────────────────────────────────────────────────────────────────────────
-
-/** The type of the topmost dialog of the runtime's modal stack, or "". */
-export async function topModal(page) {
-  return page.evaluate(() => {
-    const all = document.querySelectorAll('[data-modal]');
-    return all.length > 0 ? (all[all.length - 1].getAttribute('data-modal') ?? '') : '';
-  });
-}
 
 /** Turns each wheel of the combination lock the shorter way round to its digit, then tries it. */
 export async function openCombination(page, code) {

@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import { startBrowser } from './support.mjs';
 import {
   Expected, clickPhoto, exitPoint, expectState, hotspotPoint, openCombination, pressPhoneKeys, settle, takeInHand,
-  topModal, waitForScene, waitForScreen,
+  waitForScene, waitForScreen, waitForTitle,
 } from './drive.mjs';
 
 const FILMS = process.env.VELMORA_E2E_FILMS === 'all' ? Infinity : Number(process.env.VELMORA_E2E_FILMS ?? 1);
@@ -35,6 +35,14 @@ after(async () => {
   expected?.dispose();
   await browser?.close();
 });
+
+/** The tooltip text of an exit or hotspot: its label or name in English, "" for none. */
+function labelOf(scene, kind, id) {
+  const record = kind === 'exit'
+    ? expected.case.scenes[scene].exits.find((e) => e.dir === id)?.label
+    : expected.hotspot(scene, id).name;
+  return record ? expected.t(record) : '';
+}
 
 // ─── One player ──────────────────────────────────────────────────────────────────────────────────
 
@@ -82,8 +90,9 @@ class Player {
     for (const step of route) {
       const from = expected.state.scene;
       const point = step.kind === 'exit' ? await exitPoint(this.page, step.id) : await hotspotPoint(this.page, expected, step.id);
+      const label = labelOf(from, step.kind, step.id);
       const events = expected.apply(step.kind === 'exit' ? { type: 'exit', dir: step.id } : { type: 'click', hotspot: step.id });
-      await clickPhoto(this.page, point);
+      await clickPhoto(this.page, point, label);
       const filmed = (expected.case.transitions ?? []).some((t) => t.from === from && t.to === step.to);
       await this.arrive(step.to, filmed);
       await expectState(this.page, expected, `walking ${step.kind} ${step.id} to ${step.to}`);
@@ -150,11 +159,12 @@ class Player {
 // ─── The playthrough ─────────────────────────────────────────────────────────────────────────────
 
 test('the whole case played by pointer ends on 90 points, its rank and the outro', { timeout: 240000 }, async () => {
-  const { page, context, errors } = await browser.open({ width: 1600, height: 900 });
+  const opened = await browser.open({ width: 1600, height: 900 });
+  const { page, context, errors } = opened;
   const player = new Player(page);
   try {
     // Title and intro.
-    await page.waitForSelector('[data-title-screen] [data-action="new-game"]', { timeout: 20000 });
+    await waitForTitle(opened);
     await player.shot('title');
     await page.click('[data-action="new-game"]');
     await waitForScreen(page, 'intro');
@@ -185,10 +195,11 @@ test('the whole case played by pointer ends on 90 points, its rank and the outro
         await player.ready();
         if (step.op === 'use') await takeInHand(page, step.item);
         const point = await hotspotPoint(page, expected, step.hs);
+        const label = labelOf(step.scene, 'hotspot', step.hs);
         const events = expected.apply(
           step.op === 'use' ? { type: 'use', item: step.item, hotspot: step.hs } : { type: 'click', hotspot: step.hs },
         );
-        await clickPhoto(page, point);
+        await clickPhoto(page, point, label);
         await expectState(page, expected, what);
         await player.afterEvents(events);
         for (const puzzle of step.puzzles ?? []) {

@@ -8,7 +8,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './support.mjs';
 import {
-  Expected, expectState, finishTransitions, hotspotPoint, movingElements, settle, tapPhoto, waitForScene,
+  Expected, expectState, finishTransitions, hotspotPoint, movingElements, settle, tapPhoto, waitForScene, waitForTitle,
 } from './drive.mjs';
 
 let browser;
@@ -44,6 +44,16 @@ function stateAfter(steps, commands = []) {
   return expected.state;
 }
 
+/** Every "doc" action of the case (title, pages, caption), with a path for its name. */
+function collectDocs(value, path = '', found = new Map()) {
+  if (Array.isArray(value)) value.forEach((entry, i) => collectDocs(entry, `${path}.${i}`, found));
+  else if (value && typeof value === 'object') {
+    if (value.doc && Array.isArray(value.doc.pages)) found.set(path, value.doc);
+    for (const [key, entry] of Object.entries(value)) collectDocs(entry, `${path}.${key}`, found);
+  }
+  return found;
+}
+
 // Every document with the title and caption it is shown with in the game: an item's name and
 // description when an item carries it, else those of the action that opens it.
 function documentModals() {
@@ -51,15 +61,13 @@ function documentModals() {
   for (const item of Object.values(expected.case.items))
     for (const page of [item.pages ?? [], ...(item.variants ?? []).map((v) => v.pages ?? [])].flat())
       if (!found.has(page)) found.set(page, { type: 'doc', title: item.name, pages: [page], caption: item.desc });
-  const visit = (value) => {
-    if (Array.isArray(value)) return value.forEach(visit);
-    if (!value || typeof value !== 'object') return;
-    if (value.doc && Array.isArray(value.doc.pages))
-      for (const page of value.doc.pages)
-        if (!found.has(page)) found.set(page, { type: 'doc', title: value.doc.title, pages: [page], caption: value.doc.caption ?? '' });
-    Object.values(value).forEach(visit);
-  };
-  visit(expected.case);
+  for (const [, doc] of collectDocs(expected.case))
+    for (const page of doc.pages)
+      if (!found.has(page)) found.set(page, { type: 'doc', title: doc.title, pages: [page], caption: doc.caption ?? '' });
+  // a lock's picture is shown under the lock's own title
+  for (const puzzle of Object.values(expected.case.puzzles))
+    if (typeof puzzle.params?.image === 'string' && !found.has(puzzle.params.image))
+      found.set(puzzle.params.image, { type: 'doc', title: puzzle.params.title, pages: [puzzle.params.image], caption: '' });
   return Object.keys(expected.case.documents).map((id) => ({
     id,
     modal: found.get(`doc:${id}`) ?? { type: 'doc', title: '', pages: [`doc:${id}`], caption: '' },
@@ -73,7 +81,7 @@ function documentModals() {
 async function openPage(size) {
   const opened = await browser.open(size);
   await opened.page.emulateMedia({ reducedMotion: 'reduce' });
-  await opened.page.waitForFunction(() => window.pnc?.screen() === 'title', null, { timeout: 20000 });
+  await waitForTitle(opened);
   const suffix = `${size.width}x${size.height}`;
   return {
     ...opened,
@@ -103,10 +111,9 @@ async function documents(view) {
     await view.shot(`doc-${id}`);
   }
   // a document of several pages turns with its arrows
-  const diary = expected.case.puzzles.diary;
-  const pages = JSON.stringify(diary).match(/doc:diary\d/g) ?? [];
-  if (pages.length > 1) {
-    await view.show({ ...base, modals: [{ type: 'doc', title: '', pages, caption: '' }] });
+  const [, diary] = [...collectDocs(expected.case)].find(([, doc]) => doc.pages.length > 2) ?? [];
+  if (diary) {
+    await view.show({ ...base, modals: [{ type: 'doc', title: diary.title, pages: diary.pages, caption: diary.caption ?? '' }] });
     await view.page.click('[data-modal="doc"] button[aria-label="▶"]');
     await view.page.waitForSelector('[data-page="2"]');
     await view.shot('doc-pages-2');
@@ -226,6 +233,7 @@ async function languages(view) {
       await view.show({ ...late(), modals });
       await view.shot(`${modals[0].type}-${name}`);
     }
+    await view.show(late());
     await toTitle(view);
     await view.shot(`title-${name}`);
     assert.deepEqual(await page.evaluate(() => window.pnc.missing()), [], `texts missing in ${locale}`);

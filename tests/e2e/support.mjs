@@ -31,15 +31,20 @@ export async function startBrowser() {
   mkdirSync(screenshotDir, { recursive: true });
   return {
     base,
-    async open({ width = 1600, height = 900, touch = false, query = '' } = {}) {
+    // `url` opens another page than the game (a path of this server, or a whole address); `init`
+    // runs in the page before any of its scripts.
+    async open({ width = 1600, height = 900, touch = false, query = '', url = '', init } = {}) {
       const context = await browser.newContext({
         viewport: { width, height }, hasTouch: touch, isMobile: touch, deviceScaleFactor: 1,
       });
+      if (init) await context.addInitScript(init);
       const page = await context.newPage();
       const errors = [];
+      const consoleErrors = [];
       page.on('pageerror', (error) => errors.push(error.message));
-      await page.goto(`${base}/game/${query}`);
-      return { page, context, errors };
+      page.on('console', (message) => message.type() === 'error' && consoleErrors.push(message.text()));
+      await page.goto(url ? new URL(url, base).href : `${base}/game/${query}`);
+      return { page, context, errors, consoleErrors };
     },
     /** A screenshot as PNG, or as JPEG with `jpeg` (a third of the time behind a blurred backdrop). */
     async shot(page, name, { jpeg = false } = {}) {

@@ -50,7 +50,7 @@ def heading(dx, dy):
 def pose_of(cam, yaw_table):
     x, y, z = cam["pos"]
     return dict(x=x, y=y, z=z, yaw=yaw_table[cam["dir"]], lens=float(cam["lens"]),
-                shift=float(cam.get("shift", 0.0)), roll=0.0, pitch=0.0)
+                shift=float(cam.get("shift", 0.0)), roll=0.0, pitch=float(cam.get("pitch", 0.0)))
 
 
 def mix(p, q, t):

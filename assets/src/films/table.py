@@ -10,15 +10,15 @@ one more than a multiple of four, so that drafts keeping every fourth frame end 
 
 FILMS = {
     "living-kitchen_sink": dict(kind="door", frm="living", to="kitchen_sink", door="door_kitchen", frames=57, enter=-25.0, back=0.6),
-    "kitchen_sink-kitchen_stove": dict(kind="turn", frm="kitchen_sink", to="kitchen_stove", frames=41),
-    "kitchen_stove-kitchen_fridge": dict(kind="turn", frm="kitchen_stove", to="kitchen_fridge", frames=41),
-    "kitchen_fridge-kitchen_stove": dict(kind="turn", frm="kitchen_fridge", to="kitchen_stove", frames=41),
-    "kitchen_stove-kitchen_sink": dict(kind="turn", frm="kitchen_stove", to="kitchen_sink", frames=41),
+    "kitchen_sink-kitchen_stove": dict(kind="turn", frm="kitchen_sink", to="kitchen_stove", frames=49),
+    "kitchen_stove-kitchen_fridge": dict(kind="turn", frm="kitchen_stove", to="kitchen_fridge", frames=53),
+    "kitchen_fridge-kitchen_stove": dict(kind="turn", frm="kitchen_fridge", to="kitchen_stove", frames=53),
+    "kitchen_stove-kitchen_sink": dict(kind="turn", frm="kitchen_stove", to="kitchen_sink", frames=49),
     "kitchen_sink-living": dict(kind="about", frm="kitchen_sink", to="living", turn="left", frames=57, back=0.9),
     "kitchen_fridge-kitchen_pantry": dict(kind="turn", frm="kitchen_fridge", to="kitchen_pantry", frames=49, look=-28.0),
     "kitchen_pantry-kitchen_fridge": dict(kind="turn", frm="kitchen_pantry", to="kitchen_fridge", frames=49, look=28.0),
-    "kitchen_pantry-kitchen_dining": dict(kind="turn", frm="kitchen_pantry", to="kitchen_dining", frames=41),
-    "kitchen_dining-kitchen_pantry": dict(kind="turn", frm="kitchen_dining", to="kitchen_pantry", frames=41),
+    "kitchen_pantry-kitchen_dining": dict(kind="turn", frm="kitchen_pantry", to="kitchen_dining", frames=57),
+    "kitchen_dining-kitchen_pantry": dict(kind="turn", frm="kitchen_dining", to="kitchen_pantry", frames=57),
     # the coats hang on the corridor's right-hand wall: turn away from them into the corridor
     "hall_coats-hall_corridor": dict(kind="about", frm="hall_coats", to="hall_corridor", out=50.0, step=0.1, frames=49, enter=-30.0, back=0.8),
     "hall_corridor-hall_coats": dict(kind="about", frm="hall_corridor", to="hall_coats", out=-50.0, step=-0.3, frames=49, enter=35.0, back=0.1),

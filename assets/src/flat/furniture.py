@@ -150,6 +150,11 @@ def window(f, p):
         box(f.root, (0, 0.02, z), (w, 0.08, fr), white, 0.008)
     box(f.root, (0, -0.06, -0.02), (w + 0.1, 0.2, 0.04), M.paint("#e8e6e0", 0.3), 0.01, "sill")
     plane(f.root, (0, 0.05, h / 2), w, h, M.glass(), "glass")
+    if p.get("view"):
+        # the courtyard seen through the panes; it casts no shadow, so the sun still comes in
+        v = plane(f.root, (0, 0.6, h / 2), w * 1.3, h * 1.3, p["view"], "view")
+        v.visible_shadow = False
+        v.visible_diffuse = False
     if p.get("handle"):
         box(f.root, (0.045, -0.04, h * 0.45), (0.02, 0.03, 0.12), M.metal("#d8d8d8", 0.2), 0.005)
 

@@ -9,7 +9,7 @@ from .geom import box, cyl, lumpy, plane, sphere, torus
 
 def mug(f, p):
     w, h = f.w, f.h
-    r = min(w * 0.38, f.dp * 0.5)
+    r = w * 0.42
     c = M.ceramic(p.get("color", "#d9d2c3"))
     cyl(f.root, (-w * 0.08, f.dp / 2, 0), r, h * 0.95, c)
     cyl(f.root, (-w * 0.08, f.dp / 2, h * 0.8), r * 0.88, h * 0.16, M.plastic(p.get("tea", "#6b3f1d"), 0.1), bevel=0)
@@ -18,7 +18,7 @@ def mug(f, p):
 
 def jar(f, p):
     w, h = f.w, f.h
-    r = min(w, f.dp) * 0.45
+    r = w * 0.45
     cyl(f.root, (0, f.dp / 2, 0), r, h * 0.82, M.glass("#f4e2b0") if p.get("clear") else M.ceramic(p.get("color", "#e0b54a")))
     if not p.get("clear"):
         pass
@@ -29,7 +29,7 @@ def jar(f, p):
 
 def bottle(f, p):
     w, h = f.w, f.h
-    r = min(w, f.dp) * 0.45
+    r = w * 0.42
     mat = M.plastic(p.get("color", "#2d5a2d"), 0.1)
     cyl(f.root, (0, f.dp / 2, 0), r, h * 0.62, mat)
     cyl(f.root, (0, f.dp / 2, h * 0.62), r, h * 0.2, mat, r2=r * 0.35)
@@ -112,8 +112,12 @@ def sink(f, p):
 
 
 def hob(f, p):
+    """Glass-ceramic hob on its black control fascia, with a pan on the back left ring."""
     w, h, dp = f.w, f.h, f.dp
     box(f.root, (0, dp / 2, h - 0.006), (w, dp, 0.012), M.plastic("#0c0c0e", 0.05), 0.004)
+    box(f.root, (0, 0.01, h * 0.5), (w, 0.02, h), M.plastic("#141416", 0.2), 0.004, "fascia")
+    for k in range(4):
+        cyl(f.root, (-w * 0.35 + k * w * 0.23, -0.005, h * 0.5), min(0.02, h * 0.25), 0.015, M.metal("#9a9a9a", 0.3), rot=(math.pi / 2, 0, 0))
     for dx, dy, r in ((-0.25, 0.3, 0.09), (0.25, 0.3, 0.07), (-0.25, 0.75, 0.07), (0.25, 0.75, 0.09)):
         torus(f.root, (w * dx, dp * dy, h), r, 0.002, M.paint("#6a6a6a", 0.5))
 

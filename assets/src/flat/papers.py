@@ -75,7 +75,7 @@ def drawings(f, p):
     kinds = ["boat", "flowers_pic", "watch", "ring"]
     gh = f.h
     fh = gh * 0.47
-    fw = fh * 0.72
+    fw = min(fh * 0.85, f.w * 0.47)
     for i, k in enumerate(kinds):
         cx = (i % 2 - 0.5) * (fw * 1.12)
         cz = gh - (i // 2) * gh * 0.53 - fh / 2
@@ -107,7 +107,7 @@ def sketches(f, p):
         cx = -f.w / 2 + f.w * (i + 0.5) / n
         ang = (i - 1) * 0.05
         plane(f.root, (cx, -0.001 - 0.001 * i, f.h * 0.5), f.w / n * 0.92, f.h * 0.9,
-              M.svg_texture(_svg(300, 400, body, "#f4f1e8"), 300, 400, 0.7), "sketch", rot=(0, ang, 0))
+              M.svg_texture(_svg(300, 400, body, "#f4f1e8"), 300, 400, 0.7), "sketch", rot=(math.pi / 2, ang, 0))
         sphere(f.root, (cx, -0.004, f.h * 0.92), (0.012,) * 3, M.plastic(["#d23", "#26c", "#2a4"][i]))
 
 
@@ -181,7 +181,7 @@ def magnets_board(f, p):
 def card(f, p):
     """A paper card or postcard pinned by a magnet: `svg` the card, `magnet` its colour."""
     w, h = f.w, f.h
-    plane(f.root, (0, -0.001, h / 2), w, h, M.svg_texture(p["svg"], p.get("px", 400), p.get("py", 300), 0.7), "card", rot=(0, p.get("tilt", 0), 0))
+    plane(f.root, (0, -0.001, h / 2), w, h, M.svg_texture(p["svg"], p.get("px", 400), p.get("py", 300), 0.7), "card", rot=(math.pi / 2, p.get("tilt", 0), 0))
     cyl(f.root, (p.get("mx", 0) * w, -0.004, h * 0.88), min(w, h) * 0.09, 0.012, M.plastic(p.get("magnet", "#d22"), 0.3), rot=(math.pi / 2, 0, 0))
 
 
@@ -200,15 +200,17 @@ def laptop(f, p):
     alu = M.metal("#b9bcc0", 0.3)
     box(f.root, (0, dp * 0.5, 0.008), (w, dp, 0.016), alu, 0.004)
     lid = box(f.root, (0, dp * 0.95, h * 0.5), (w, 0.01, h * 0.95), alu, 0.004, rot=(-0.2, 0, 0))
-    plane(f.root, (0, dp * 0.94 - 0.01, h * 0.5), w * 0.92, h * 0.85, M.plastic("#0a0a0c", 0.05), "display", rot=(-0.2, 0, 0))
+    plane(f.root, (0, dp * 0.94 - 0.01, h * 0.5), w * 0.92, h * 0.85, M.plastic("#0a0a0c", 0.05), "display", rot=(math.pi / 2 - 0.2, 0, 0))
     for i, c in enumerate(["#f2c94c", "#7b2fbf", "#4ab0a0"]):
         cyl(f.root, (-w * 0.25 + i * w * 0.2, dp * 0.95 + 0.008, h * 0.6), w * 0.04, 0.002, M.plastic(c), rot=(math.pi / 2 - 0.2, 0, 0))
 
 
 def phone(f, p):
-    w, dp = f.w, f.dp
-    box(f.root, (0, dp / 2, 0.005), (w * 0.9, dp * 0.9, 0.01), M.plastic("#1b1b22", 0.15), 0.004)
-    box(f.root, (0, dp / 2, 0.0105), (w * 0.85, dp * 0.8, 0.001), M.plastic("#050507", 0.03), 0.0, "glass")
+    """Lena's phone on its little stand, dark: the battery is flat."""
+    w, h, dp = f.w, f.h, f.dp
+    box(f.root, (0, dp * 0.6, 0.01), (w * 0.7, dp * 0.6, 0.02), M.plastic("#e8e2d6", 0.4), 0.004, "stand")
+    ph = box(f.root, (0, dp * 0.5, h * 0.5), (w * 0.9, 0.012, h * 0.95), M.plastic("#1b1b22", 0.15), 0.004, rot=(-0.15, 0, 0))
+    box(ph, (0, -0.0065, 0), (w * 0.84, 0.001, h * 0.88), M.plastic("#050507", 0.03), 0.0, "glass")
 
 
 def note(f, p):
@@ -243,7 +245,7 @@ def photo_frame(f, p):
                '<circle cx="260" cy="270" r="28" fill="#f0c8a0"/><rect x="232" y="300" width="56" height="120" rx="18" fill="#f0c030"/>', "#ffffff")
     w, h = f.w, f.h
     box(f.root, (0, f.dp * 0.5, h / 2), (w, 0.015, h), M.wood("#4a2e1c", "#6e4a30"), 0.004, rot=(-0.12, 0, 0))
-    plane(f.root, (0, f.dp * 0.5 - 0.009, h / 2), w * 0.82, h * 0.85, M.svg_texture(svg, 400, 500, 0.3), "photo", rot=(-0.12, 0, 0))
+    plane(f.root, (0, f.dp * 0.5 - 0.009, h / 2), w * 0.82, h * 0.85, M.svg_texture(svg, 400, 500, 0.3), "photo", rot=(math.pi / 2 - 0.12, 0, 0))
 
 
 BUILDERS = {"framed": framed, "drawings": drawings, "drawing_one": drawing_one, "poster": poster, "sketches": sketches,

@@ -21,6 +21,12 @@ for mod in (furniture, kitchenware, clothes, books, plush, papers, things):
     BUILDERS.update(mod.BUILDERS)
 
 
+CAMERAS_PITCH = {}
+
+# builders that follow the hotspot's outline on their support themselves
+FOOT_BUILDERS = {"sofa", "sewing_box", "scissors", "tv_quad"}
+
+
 def S(hid, builder, support, dp=None, rect=None, **p):
     """An object of hotspot `hid` (None for decor, which then needs `rect`)."""
     return dict(id=hid, b=builder, s=support, dp=dp, rect=rect, p=p)
@@ -209,7 +215,9 @@ def autofit(cam, f, rect, rounds=3):
         x0, y0, x1, y1 = box_
         tw, th = rect[2] - rect[0], rect[3] - rect[1]
         pw, ph = max(x1 - x0, 1e-3), max(y1 - y0, 1e-3)
-        s = min(tw / pw, th / ph)
+        # a little larger than "just inside": the object may spill over the box's edges a
+        # bit, which fills long thin boxes better
+        s = min(min(tw / pw, th / ph) * 1.12, max(tw / pw, th / ph))
         f.root.scale = f.root.scale * s
         bpy.context.view_layer.update()
         x0, y0, x1, y1 = projected_box(cam, f.root)
@@ -219,7 +227,13 @@ def autofit(cam, f, rect, rounds=3):
         d = (f.root.matrix_world.translation - cam.matrix_world.translation).dot(cam_forward(cam))
         per = 2 * d * (18.0 / cam.data.lens) / 100
         right = f.root.matrix_world.to_3x3().col[0].normalized()
-        f.root.location = f.root.location + right * dx * per * 0.75 + Vector((0, 0, -dy * per * 0.75))
+        pitch = math.radians(abs(CAMERAS_PITCH.get("p", 0.0)))
+        if pitch > math.radians(20):
+            # looking down on a top: things slide across it rather than up and down
+            step = cam_forward(cam) * (-dy * per * 0.75 / math.sin(pitch))
+        else:
+            step = Vector((0, 0, -dy * per * 0.75))
+        f.root.location = f.root.location + right * dx * per * 0.75 + step
         bpy.context.view_layer.update()
 
 
@@ -258,8 +272,13 @@ def populate(scene_id, specs, cam, wall_d, hidden=()):
         frames[key] = f
         params = dict(spec["p"])
         fit = params.pop("fit", True)
+        inset = params.pop("inset", 0.85 if shp and len(shp) > 4 else 1.0)
         BUILDERS[spec["b"]](f, params)
-        if hid and fit and not getattr(f, "foot", None):
+        if hid and fit and spec["b"] not in FOOT_BUILDERS:
+            # an outline that is no rectangle fits into the middle of its box (inset < 1); a
+            # sparse thing (a ring, a cable) may grow past it (inset > 1)
+            cx_, cy_ = (rect[0] + rect[2]) / 2, (rect[1] + rect[3]) / 2
+            rect = (cx_ - (cx_ - rect[0]) * inset, cy_ - (cy_ - rect[1]) * inset, cx_ + (rect[2] - cx_) * inset, cy_ + (rect[3] - cy_) * inset)
             autofit(cam, f, rect)
     set_tag(None, 0)
     return frames
@@ -276,6 +295,7 @@ def build(scene_id, hidden=()):
     sc = bpy.context.scene
     sc.render.resolution_x, sc.render.resolution_y = 1536, 2048
     cam = make_camera(scene_id if "region" not in c else "bedroom_desk")
+    CAMERAS_PITCH["p"] = c.get("pitch", 0.0)
     room = mod.ROOM
     shell(room)
     light(room, scene_id)

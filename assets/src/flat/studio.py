@@ -15,7 +15,7 @@ from .scene import BUILDERS, clear
 
 ITEMS = {
     # builder, frame w, h, dp (metres), params, camera distance, pitch (degrees below level)
-    "scissors": ("scissors", 0.22, 0.02, 0.22, {"tip": (0.1, 0.16), "grip": (-0.1, -0.08)}, 0.55, 70),
+    "scissors": ("scissors", 0.22, 0.02, 0.22, {"tip": (0.1, 0.2), "grip": (-0.08, -0.02)}, 0.75, 80),
     "tea_towel": ("towel_roll", 0.3, 0.09, 0.22, {"n": 3, "colors": ["#b8322a", "#f0ece0", "#b8322a"]}, 0.8, 45),
     "earring": ("earring", 0.03, 0.045, 0.02, {}, 0.16, 10),
 }
@@ -40,11 +40,12 @@ def build(kind, name):
     cam_data = bpy.data.cameras.new("studio")
     cam_data.lens = 100 if macro else 60
     cam_data.sensor_fit = "VERTICAL"
+    cam_data.clip_start = 0.003
     cam = bpy.data.objects.new("camera", cam_data)
     sc.collection.objects.link(cam)
-    d = dist * (0.45 if macro else 1.0)
+    d = dist
     a = math.radians(pitch)
-    target = Vector((0, 0, h * 0.5))
+    target = Vector((0.01, -0.03, 0.0)) if name == "scissors" else Vector((0, 0, h * 0.5))
     cam.location = target + Vector((0, -d * math.cos(a), d * math.sin(a)))
     cam.rotation_euler = (target - cam.location).to_track_quat("-Z", "Y").to_euler()
     sc.camera = cam
@@ -58,7 +59,7 @@ def build(kind, name):
     sc.world = world
     for loc, energy, size in (((-0.5, -0.6, 0.9), 60, 0.8), ((0.6, -0.3, 0.5), 25, 0.5), ((0, 0.5, 0.8), 30, 0.6)):
         L = bpy.data.lights.new("soft", "AREA")
-        L.energy = energy * (0.25 if macro else 1.0)
+        L.energy = energy * (0.08 if macro else 0.3)
         L.size = size
         L.color = (1.0, 0.95, 0.88)
         ob = bpy.data.objects.new("soft", L)

@@ -60,7 +60,7 @@ def glasses(f, p):
     r = w * 0.2
     for sx in (-1, 1):
         torus(f.root, (sx * w * 0.23, f.dp * 0.4, r * 0.7), r, r * 0.1, frame, rot=(math.pi / 2 - 0.4, 0, 0), scale=(1.2, 1, 1))
-        plane(f.root, (sx * w * 0.23, f.dp * 0.4, r * 0.7), r * 2.1, r * 1.7, M.glass(), "lens", rot=(-0.4, 0, 0))
+        plane(f.root, (sx * w * 0.23, f.dp * 0.4, r * 0.7), r * 2.1, r * 1.7, M.glass(), "lens", rot=(math.pi / 2 - 0.4, 0, 0))
         box(f.root, (sx * w * 0.3, f.dp * 0.7, 0.008), (w * 0.45, 0.006, 0.006), frame, 0.002, rot=(0, 0, sx * 0.1))
     box(f.root, (0, f.dp * 0.4, r * 0.9), (w * 0.08, 0.005, 0.006), frame, 0.002)
 
@@ -70,9 +70,11 @@ def earring(f, p):
     w, h = f.w, f.h
     s = min(w, h)
     gold = M.metal("#c59b4a", 0.3)
-    garnet = M.ceramic("#5a0714")
-    garnet_m = M.plastic("#6d0a1c", 0.05) if p.get("shiny", True) else garnet
-    sphere(f.root, (0, f.dp / 2, s * 0.35), (s * 0.42, s * 0.3, s * 0.56), garnet_m, seg=12)
+    garnet_m = M.plastic("#3c0410", 0.04)
+    # a drop-cut stone: few segments and flat shading give it facets
+    stone = sphere(f.root, (0, f.dp / 2, s * 0.35), (s * 0.62, s * 0.3, s * 0.66), garnet_m, seg=10)
+    for poly in stone.data.polygons:
+        poly.use_smooth = False
     torus(f.root, (0, f.dp / 2, s * 0.35), s * 0.24, s * 0.035, gold, rot=(math.pi / 2, 0, 0), scale=(0.9, 1.25, 1))
     for k in range(8):
         ang = k * math.pi / 4
@@ -96,7 +98,7 @@ def jewellery_dish(f, p):
 def hoops(f, p):
     w, h = f.w, f.h
     for k, sx in enumerate((-0.22, 0.22)):
-        torus(f.root, (sx * w, f.dp / 2, h * 0.5), min(w * 0.24, h * 0.45), 0.003, M.metal("#d8b04a", 0.25), rot=(math.pi / 2 - 0.9 + k * 0.3, 0, 0))
+        torus(f.root, (sx * w, f.dp / 2, h * 0.5), min(w * 0.24, h * 0.45), min(w * 0.24, h * 0.45) * 0.18, M.metal("#d8b04a", 0.25), rot=(math.pi / 2 - 0.9 + k * 0.3, 0, 0))
 
 
 def thread(f, p):
@@ -115,6 +117,9 @@ def sewing_box(f, p):
     """The open sewing box seen from above: wooden tray with compartments, a pincushion,
     buttons and spools; its outline follows the hotspot on the sideboard top."""
     pts = p.get("footprint") or f.foot
+    cx0 = sum(x for x, _ in pts) / len(pts)
+    cy0 = sum(y for _, y in pts) / len(pts)
+    pts = [(cx0 + (x - cx0) * 0.85, cy0 + (y - cy0) * 0.85) for x, y in pts]
     wood_m = M.wood("#9a6a3e", "#c08c58")
     prism(f.root, pts, 0, p.get("h", 0.08), wood_m, "box")
     cx = sum(x for x, _ in pts) / len(pts)
@@ -183,14 +188,17 @@ def cables(f, p):
             L = math.hypot(x1 - x0, y1 - y0)
             box(f.root, ((x0 + x1) / 2, (y0 + y1) / 2, 0.004 + 0.003 * k), (L, 0.007, 0.007), mat, 0.003, "cable", rot=(0, 0, math.atan2(y1 - y0, x1 - x0)))
     box(f.root, (f.w * 0.3, f.dp * 0.5, 0.015), (0.05, 0.04, 0.03), mat, 0.008, "plug")
+    if p.get("coil"):
+        lumpy(f.root, (0, f.dp * 0.5, f.h * 0.4), (f.w * 0.75, f.dp * 0.5, f.h * 0.8), M.plastic(p.get("color", "#222222"), 0.4), amount=0.25, seed=9)
 
 
 def power_strip(f, p):
     w, h, dp = f.w, f.h, f.dp
-    box(f.root, (0, dp / 2, 0.02), (w, min(dp, 0.06), 0.04), M.plastic("#f2f2f0", 0.4), 0.01)
+    # standing on its edge against the desk leg, sockets towards us
+    box(f.root, (0, dp / 2, h / 2), (w, min(dp, 0.05), h), M.plastic(p.get("color", "#f2f2f0"), 0.4), 0.01)
     for i in range(5):
-        cyl(f.root, (-w * 0.4 + i * w * 0.2, dp / 2, 0.04), 0.016, 0.002, M.plastic("#dcdcd8"))
-    box(f.root, (w * 0.45, dp / 2, 0.043), (0.02, 0.02, 0.01), M.plastic("#d22", 0.3), 0.003)
+        cyl(f.root, (-w * 0.4 + i * w * 0.2, dp / 2 - 0.026, h / 2), min(0.016, h * 0.3), 0.004, M.plastic("#dcdcd8"), rot=(math.pi / 2, 0, 0))
+    box(f.root, (w * 0.45, dp / 2 - 0.026, h / 2), (0.02, 0.01, 0.02), M.plastic("#d22", 0.3), 0.003)
 
 
 def turntable(f, p):
@@ -199,7 +207,7 @@ def turntable(f, p):
     cyl(f.root, (-w * 0.08, dp / 2, h * 0.3), min(w, dp) * 0.4, 0.012, M.plastic("#111111", 0.15), n=64)
     cyl(f.root, (-w * 0.08, dp / 2, h * 0.31), min(w, dp) * 0.12, 0.004, M.paint("#c8553d", 0.5))
     box(f.root, (w * 0.33, dp * 0.4, h * 0.34), (0.01, dp * 0.6, 0.01), M.metal("#cccccc"), 0.003, rot=(0, 0, 0.3))
-    plane(f.root, (0, dp * 0.5, h * 0.3 + 0.12), w, h * 0.6, M.glass("#ffffff"), "dustcover", rot=(-0.9, 0, 0))
+    plane(f.root, (0, dp * 0.5, h * 0.3 + 0.12), w, h * 0.6, M.glass("#ffffff"), "dustcover", rot=(math.pi / 2 - 0.9, 0, 0))
 
 
 def robot(f, p):

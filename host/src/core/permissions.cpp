@@ -123,4 +123,15 @@ LinkDecision decideLinkClick(const LinkClick& click) {
   return hasExternalProtocol(click.url) ? LinkDecision::OpenExternal : LinkDecision::Navigate;
 }
 
+LinkDecision decideNavigation(const LinkClick& request, bool linkClicked) {
+  if (linkClicked && decideLinkClick(request) == LinkDecision::OpenExternal) return LinkDecision::OpenExternal;
+  if (request.newWindow) return LinkDecision::Ignore;
+  std::string_view url = request.url;
+  if (url.size() >= 5 && std::equal(url.begin(), url.begin() + 5, "file:", [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+      }))
+    return LinkDecision::Ignore;
+  return LinkDecision::Navigate;
+}
+
 }  // namespace velmora::host

@@ -35,18 +35,18 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
   const bool newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
   const auto kind = webkit_navigation_action_get_navigation_type(action);
   const auto click = linkClickOf(action, newWindow);
-  if (kind == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED && decideLinkClick(click) == LinkDecision::OpenExternal) {
-    webkit_policy_decision_ignore(decision);
-    // Through the router, so the permission check and the allow-list decide as for the page.
-    shell.router.dispatch({"plugin:opener|open_url", Json{{"url", click.url}}, "main"}, [](bool, Json) {});
-    return TRUE;
+  switch (decideNavigation(click, kind == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED)) {
+    case LinkDecision::OpenExternal:
+      webkit_policy_decision_ignore(decision);
+      // Through the router, so the permission check and the allow-list decide as for the page.
+      shell.router.dispatch({"plugin:opener|open_url", Json{{"url", click.url}}, "main"}, [](bool, Json) {});
+      return TRUE;
+    case LinkDecision::Ignore:
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    default:
+      return FALSE;
   }
-  // A dropped file would otherwise replace the game; the host never opens files itself.
-  if (click.url.starts_with("file:") || newWindow) {
-    webkit_policy_decision_ignore(decision);
-    return TRUE;
-  }
-  return FALSE;
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
   run.py bench <host> <data-dir>   time to the title screen, memory of the process tree
 
 Run it inside `xvfb-run -a -s "-screen 0 1920x1080x24"`. <host> is velmora_e2e (the host with
-the page-script hook of VELMORA_TEST_SCRIPT); <data-dir> is a scratch directory used as
-XDG_DATA_HOME. Screenshots are written to <data-dir>/title-<phase>.png.
+the page-script hook of VELMORA_TEST_SCRIPT) or velmora_e2e_page (the same over the stand-in
+page); <data-dir> is a scratch directory used as XDG_DATA_HOME. Each run leaves the host's output
+in <data-dir>/host-<phase>.log and its title screen in <data-dir>/title-<phase>.png.
 """
+import hashlib
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -18,12 +21,29 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 APP_ID = os.environ.get("VELMORA_APP_ID", "com.velmora.game")
+ALLOWED_URL = "https://velmora.game/support/index.html?from=e2e"
+# A host that never ends is stopped after this long, and the run fails on what it did not report.
+RUN_LIMIT = 120
+# "[source:line:column: ]CONSOLE [JS |SECURITY |NETWORK |…]ERROR message", as WebKit prints them.
+CONSOLE_ERROR = re.compile(r"CONSOLE (?:[A-Z]+ )?ERROR (.*)")
 
 
 def fail(message):
     print("FAIL:", message)
     sys.exit(1)
 
+
+def poll(test, seconds, interval=0.1):
+    """The first true value of test() within the time, else None."""
+    end = time.monotonic() + seconds
+    while True:
+        value = test()
+        if value or time.monotonic() > end:
+            return value or None
+        time.sleep(interval)
+
+
+# ─── The process tree ────────────────────────────────────────────────────────────────────────────
 
 def descendants(pid):
     """The process and every process below it (WebKit's web and network processes)."""
@@ -55,8 +75,13 @@ def memory_kib(pid, field):
     return 0
 
 
-ALLOWED_URL = "https://velmora.game/support/index.html?from=e2e"
+def tree_memory(pid):
+    tree = descendants(pid)
+    return {"pss": sum(memory_kib(p, "Pss") for p in tree),
+            "rss": sum(memory_kib(p, "Rss") for p in tree), "processes": len(tree)}
 
+
+# ─── The scratch data directory ──────────────────────────────────────────────────────────────────
 
 def fake_browser(data):
     """The system's default https handler for the run: it notes each URL it is asked to open."""
@@ -84,40 +109,83 @@ def opened_urls(data):
         return []
 
 
+def store_dir(data):
+    return os.path.join(data, APP_ID)
+
+
+def read_store(data):
+    with open(os.path.join(store_dir(data), "game.json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def go_file(data):
+    return os.path.join(store_dir(data), "e2e-go.json")
+
+
+def let_page_go(data, phase):
+    """The page waits for this file (see driver.js) after its title report; written whole."""
+    os.makedirs(store_dir(data), exist_ok=True)
+    with open(go_file(data) + ".tmp", "w") as f:
+        json.dump({"go": phase}, f)
+    os.replace(go_file(data) + ".tmp", go_file(data))
+
+
+# ─── One run of the host ─────────────────────────────────────────────────────────────────────────
+
 def run_host(host, data, phase, on_title=None):
+    """Runs the host with the driver until it exits: its status, the reports by kind, what
+    on_title measured, and the page's console errors."""
     with open(os.path.join(HERE, "driver.js")) as f:
         script = f.read().replace("__PHASE__", phase).replace("__ALLOWED_URL__", ALLOWED_URL)
     script_path = os.path.join(data, f"driver-{phase}.js")
     with open(script_path, "w") as f:
         f.write(script)
+    if os.path.exists(go_file(data)):
+        os.remove(go_file(data))
     env = dict(os.environ, XDG_DATA_HOME=data, XDG_CONFIG_HOME=fake_browser(data), VELMORA_TEST_SCRIPT=script_path)
     started = time.monotonic()
-    proc = subprocess.Popen([host], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    reports, extra = [], {}
-    # A host that never ends is stopped, and the run then fails on what it did not report.
-    watchdog = threading.Timer(120, proc.kill)
+    proc = subprocess.Popen([host], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                            errors="replace")
+    reports, extra = {}, {"errors": []}
+    watchdog = threading.Timer(RUN_LIMIT, proc.kill)
     watchdog.start()
-    for line in proc.stdout:
-        if not line.startswith("velmora-test: "):
-            continue
-        report = json.loads(line[len("velmora-test: "):])
-        reports.append(report)
-        if report["kind"] == "title":
-            extra["title_seconds"] = time.monotonic() - started
-            if on_title:
-                extra.update(on_title(proc.pid, phase) or {})
-        if report["kind"] == "error":
-            print(f"{phase}: page reported {report['message']}")
+    with open(os.path.join(data, f"host-{phase}.log"), "w") as log:
+        for line in proc.stdout:
+            log.write(line)
+            if line.startswith("velmora-test: "):
+                report = json.loads(line[len("velmora-test: "):])
+                reports[report["kind"]] = report
+                if report["kind"] == "title":
+                    extra["title_seconds"] = time.monotonic() - started
+                    if on_title:
+                        extra.update(on_title(proc.pid, phase) or {})
+                    let_page_go(data, phase)
+                elif report["kind"] == "error":
+                    print(f"{phase}: the driver stopped: {report['message']} (screen {report.get('screen')})")
+            elif match := CONSOLE_ERROR.search(line):
+                extra["errors"].append(match.group(1))
     status = proc.wait()
     watchdog.cancel()
-    return status, {r["kind"]: r for r in reports}, extra
+    return status, reports, extra
 
 
 def screenshot(data):
+    """Takes the screen once two grabs in a row agree, since the web process presents its frame a
+    little after the page has drawn it."""
+    def grab():
+        return subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                              capture_output=True, check=True).stdout
+
     def take(pid, phase):
+        shots = [grab()]
+
+        def stable():
+            shots.append(grab())
+            return hashlib.sha1(shots[-1]).digest() == hashlib.sha1(shots[-2]).digest()
+
+        poll(stable, 10, 0.2)
         path = os.path.join(data, f"title-{phase}.png")
-        time.sleep(0.7)  # the web process presents its frame a little after the page has drawn it
-        subprocess.run(["import", "-window", "root", path], check=True)
+        subprocess.run(["convert", "ppm:-", path], input=shots[-1], check=True)
         # A drawn title screen is not one flat colour.
         spread = subprocess.run(["convert", path, "-format", "%[fx:standard_deviation]", "info:"],
                                 capture_output=True, text=True, check=True).stdout
@@ -125,29 +193,24 @@ def screenshot(data):
     return take
 
 
-def store_file(data):
-    return os.path.join(data, APP_ID, "game.json")
-
-
-def read_store(data):
-    with open(store_file(data), encoding="utf-8") as f:
-        return json.load(f)
-
-
 def window_manager():
     """Openbox, when installed: without a window manager a window cannot be maximized."""
     if not shutil.which("openbox"):
         return None
     wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(0.5)
+    # It manages the screen once it has set its check window on the root window.
+    poll(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
+        ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout, 10)
     return wm
 
+
+# ─── The test ────────────────────────────────────────────────────────────────────────────────────
 
 def test(host, data):
     shutil.rmtree(data, ignore_errors=True)
     os.makedirs(data)
     have_shot = shutil.which("import") and shutil.which("convert")
-    wm = window_manager()
+    wm = window_manager() if shutil.which("xprop") else None
     try:
         test_runs(host, data, have_shot, wm is not None)
     finally:
@@ -156,69 +219,103 @@ def test(host, data):
             wm.wait()
 
 
-def test_runs(host, data, have_shot, managed):
-
-    status, reports, extra = run_host(host, data, "first", screenshot(data) if have_shot else None)
+def check_title(phase, reports, extra, have_shot, managed):
     if "title" not in reports:
-        fail(f"first run: no title screen (status {status}, reports {list(reports)})")
-    if reports["title"]["maximized"] is not True:
-        fail("the window did not open maximized")
-    if "Continue" in reports["title"]["buttons"]:
-        fail("a first start offered Continue")
-    size = reports["title"]["size"]
-    if managed and size["width"] < 1900:
-        fail(f"a maximized window on a 1920 px screen is {size['width']} px wide")
-    if managed and reports.get("restored", {}).get("size") != {"width": 1600, "height": 900}:
-        fail(f"the restored window is not 1600 x 900: {reports.get('restored')}")
+        fail(f"{phase} run: no title screen ({reports.get('error')}); host output in host-{phase}.log")
+    title = reports["title"]
+    if title["maximized"] is not True:
+        fail(f"{phase} run: the window did not open maximized")
+    if managed and title["size"]["width"] < 1900:
+        fail(f"{phase} run: a maximized window on a 1920 px screen is {title['size']['width']} px wide")
     if have_shot and extra["spread"] < 0.01:
         fail(f"the screenshot {extra['screenshot']} shows nothing drawn")
-    if "played" not in reports:
-        fail(f"first run: the game did not start ({reports.get('error')})")
+    fonts = title["fonts"]
+    if fonts["failed"]:
+        fail(f"{phase} run: font faces failed to load: {fonts['failed']}")
+    unloaded = [what for what, used in fonts["used"].items() if fonts["faces"] and not used["loaded"]]
+    if unloaded:
+        fail(f"{phase} run: the title's {unloaded} are drawn in a fallback font: {fonts['used']}")
+
+
+def check_clean(phase, status, reports, extra):
+    if "error" in reports:
+        fail(f"{phase} run: {reports['error']['message']} on the screen {reports['error'].get('screen')}")
+    if extra["errors"]:
+        fail(f"{phase} run: the page logged errors: {extra['errors']}")
+    if status != 0:
+        fail(f"{phase} run: plugin:app|exit ended the host with status {status}")
+
+
+def test_runs(host, data, have_shot, managed):
+    status, reports, extra = run_host(host, data, "first", screenshot(data) if have_shot else None)
+    check_title("first", reports, extra, have_shot, managed)
+    if "continue" in reports["title"]["buttons"]:
+        fail("a first start offered Continue")
+    check_clean("first", status, reports, extra)
+    if managed and reports["restored"]["size"] != {"width": 1600, "height": 900}:
+        fail(f"the restored window is not 1600 x 900: {reports['restored']}")
+    played = reports["played"]
+    if played["state"] == reports["started"]["state"]:
+        fail(f"the hotspot {played['hotspot']} changed nothing")
+    audio = played["audio"]
+    if audio["errors"] or audio["refused"]:
+        fail(f"sound failed: {audio}")
     refused = reports["refused"]
     if refused["ok"] or "not allowed" not in refused["error"]:
         fail(f"plugin:window|set_title was not refused: {refused}")
-    if not reports.get("links", {}).get("stayed"):
-        fail(f"a link click navigated the game page away: {reports.get('links')}")
-    time.sleep(0.5)  # the handler runs on its own
+    if not reports["links"]["stayed"]:
+        fail(f"a link click navigated the game page away: {reports['links']}")
+    # The handler runs on its own, after the host has handed the link over.
+    poll(lambda: opened_urls(data), 10)
     if opened_urls(data) != [ALLOWED_URL]:
         fail(f"the system handler opened {opened_urls(data)}, expected only {ALLOWED_URL}")
-    if status != 0:
-        fail(f"plugin:app|exit ended the host with status {status}")
     saved = read_store(data)
-    if "quorril.save" not in saved or not isinstance(saved["quorril.save"], str):
-        fail(f"game.json holds no save: {saved}")
-    if json.loads(saved["quorril.save"])["state"] != reports["played"]["state"]:
+    if saved.get("e2e.exit") != "first":
+        fail(f"plugin:app|exit did not write the store first: {sorted(saved)}")
+    record = saved.get("quorril.save")
+    if not isinstance(record, str):
+        fail(f"game.json holds no save: {sorted(saved)}")
+    if json.loads(record)["state"] != played["state"]:
         fail("the saved state differs from the state played")
 
-    status, reports, extra = run_host(host, data, "second", screenshot(data) if have_shot else None)
-    if "Continue" not in reports.get("title", {}).get("buttons", []):
-        fail(f"the second start offered no Continue: {reports.get('title')}")
-    if reports.get("continued", {}).get("state") != json.loads(saved["quorril.save"])["state"]:
+    status, reports, extra2 = run_host(host, data, "second", screenshot(data) if have_shot else None)
+    check_title("second", reports, extra2, have_shot, managed)
+    if "continue" not in reports["title"]["buttons"]:
+        fail(f"the second start offered no Continue: {reports['title']['buttons']}")
+    check_clean("second", status, reports, extra2)
+    if reports["continued"]["state"] != played["state"]:
         fail("Continue did not restore the saved state")
-    if status != 0:
-        fail(f"second run ended with status {status}")
-    print("ok: title screen, new game saved, continue restored, refused command and link rejected, "
-          "allowed link opened outside, exit 0")
+    print(f"ok: title screen ({extra.get('screenshot', 'no screenshot')}), fonts "
+          f"{reports['title']['fonts']['used']}, new game and hotspot {played['hotspot']} saved, "
+          f"continue restored, sound {audio}, refused command and link rejected, allowed link opened "
+          "outside, exit 0 after writing the store, no console errors")
 
+
+# ─── The bench ───────────────────────────────────────────────────────────────────────────────────
 
 def bench(host, data, runs=3):
     def measure(pid, phase):
-        time.sleep(1.0)  # let the page settle after its first paint
-        tree = descendants(pid)
-        return {"pss": sum(memory_kib(p, "Pss") for p in tree),
-                "rss": sum(memory_kib(p, "Rss") for p in tree), "processes": len(tree)}
+        # The page is drawn; its processes still settle their memory for a moment.
+        samples = [tree_memory(pid)]
+
+        def settled():
+            time.sleep(0.25)
+            samples.append(tree_memory(pid))
+            return abs(samples[-1]["pss"] - samples[-2]["pss"]) <= samples[-2]["pss"] / 100
+        poll(settled, 5, 0)
+        return samples[-1]
     results = []
     for _ in range(runs):
         shutil.rmtree(data, ignore_errors=True)
         os.makedirs(data)
         status, reports, extra = run_host(host, data, "bench", measure)
         if "title" not in reports:
-            fail(f"bench: no title screen (status {status})")
+            fail(f"bench: no title screen (status {status}, {reports.get('error')})")
         results.append(extra)
     best = min(r["title_seconds"] for r in results)
     last = results[-1]
-    print(f"start to title screen drawn: {best * 1000:.0f} ms (fastest of {runs})")
-    print(f"memory with the title screen shown, {last['processes']} processes: "
+    print(f"host start to title screen drawn: {best * 1000:.0f} ms (fastest of {runs})")
+    print(f"host memory with the title screen shown ({last['processes']} processes): "
           f"PSS {last['pss'] / 1024:.1f} MiB, RSS {last['rss'] / 1024:.1f} MiB")
 
 

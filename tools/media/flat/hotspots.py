@@ -30,7 +30,7 @@ INSIDE_MIN, COVER_MIN = 0.8, 0.4
 def mask_for(scene_id):
     S.build(scene_id)
     sc = bpy.context.scene
-    S.render_settings(1, (W, H), 4)
+    S.render_settings(1, (W, H), 6)
     sc.view_layers[0].use_pass_object_index = True
     sc.cycles.filter_width = 0.01
     sc.cycles.max_bounces = 0
@@ -92,8 +92,9 @@ def hull(points):
     return lo[:-1] + hi[:-1]
 
 
-def thin(poly, tol=0.6, most=12):
-    """Drop hull points that bend the outline by less than `tol` percent, keep at most `most`."""
+def thin(poly, tol=0.25, most=12):
+    """Drop hull points that bend the outline by less than `tol` percent, keep at most `most`
+    (a long thin thing keeps its width: the tolerance is small)."""
     pts = list(poly)
     def dev(i):
         a, b, c = pts[i - 1], pts[i], pts[(i + 1) % len(pts)]

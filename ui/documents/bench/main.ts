@@ -69,9 +69,61 @@ function bench(id: string, scale: number, runs: number): void {
 
 const target = document.getElementById('app')!;
 const benchId = query.get('bench');
-if (benchId) bench(benchId, Number(query.get('scale') ?? 2), Number(query.get('runs') ?? 10));
+if (query.get('profile')) {} else if (benchId) bench(benchId, Number(query.get('scale') ?? 2), Number(query.get('runs') ?? 10));
 else {
   const show = query.get('show') ?? 'doc:note1';
   mount(Harness, { target, props: { runtime, view: Gallery, props: { modal: modalOf(show) } } });
 }
+// temporary profile, appended to main.ts
+import { paperLines } from '../painter';
+function profileStages(id: string, scale: number, runs: number): void {
+  const doc = runtime.game.documents[id] as unknown as { size: [number, number]; surface: Record<string, unknown>; outline: unknown };
+  const [w, h] = doc.size;
+  const stages: Record<string, number[]> = {};
+  const t = (name: string, start: number) => (stages[name] ??= []).push(performance.now() - start);
+  for (let i = 0; i < runs; i++) {
+    let s = performance.now();
+    const canvas = document.createElement('canvas');
+    canvas.width = Math.round(w * scale);
+    canvas.height = Math.round(h * scale);
+    const ctx = canvas.getContext('2d')!;
+    const edge = runtime.core.paperOutline(w, h, doc.outline ?? null);
+    t('canvas+outline', s); s = performance.now();
+    const tex = runtime.core.paperTexture(doc.surface, w, h, scale);
+    t('texture', s); s = performance.now();
+    const img = new ImageData(tex.data, tex.width, tex.height);
+    t('imagedata', s); s = performance.now();
+    ctx.putImageData(img, 0, 0);
+    ctx.getImageData(0, 0, 1, 1);
+    t('put', s); s = performance.now();
+    ctx.scale(scale, scale);
+    ctx.save();
+    ctx.beginPath(); edge.points.forEach(([x, y], k) => (k === 0 ? ctx.moveTo(x, y) : ctx.lineTo(x, y))); ctx.closePath();
+    ctx.clip();
+    for (const line of paperLines(doc.surface as never, w, h)) {
+      ctx.beginPath(); ctx.moveTo(...line.from); ctx.lineTo(...line.to);
+      ctx.strokeStyle = line.color; ctx.lineWidth = line.width; ctx.stroke();
+    }
+    ctx.restore();
+    ctx.getImageData(0, 0, 1, 1);
+    t('lines', s); s = performance.now();
+    ctx.save();
+    ctx.globalCompositeOperation = 'destination-in';
+    ctx.beginPath(); edge.points.forEach(([x, y], k) => (k === 0 ? ctx.moveTo(x, y) : ctx.lineTo(x, y))); ctx.closePath();
+    ctx.fillStyle = '#000'; ctx.fill();
+    ctx.globalCompositeOperation = 'destination-out';
+    for (const [x, y, r] of edge.holes) { ctx.beginPath(); ctx.arc(x, y, r, 0, Math.PI * 2); ctx.fill(); }
+    ctx.restore();
+    ctx.getImageData(0, 0, 1, 1);
+    t('cut', s); s = performance.now();
+    const c2 = document.createElement('canvas'); c2.width = canvas.width; c2.height = canvas.height;
+    c2.getContext('2d')!.drawImage(canvas, 0, 0); c2.getContext('2d')!.getImageData(0, 0, 1, 1);
+    t('copy-to-view', s);
+  }
+  const median = (list: number[]) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)]!;
+  window.benchResult = Object.fromEntries(Object.entries(stages).map(([k, v]) => [k, median(v)]));
+}
+const profId = query.get('profile');
+if (profId) profileStages(profId, Number(query.get('scale') ?? 2), Number(query.get('runs') ?? 10));
+
 window.galleryReady = true;

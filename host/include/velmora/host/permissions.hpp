@@ -31,10 +31,15 @@ struct LinkClick {
 enum class LinkDecision {
   Navigate,      // let the web view handle it as it would
   OpenExternal,  // cancel it and hand the URL to open_url
+  Ignore,        // cancel it: a second window, or a file dropped onto the page
 };
 
 // A primary click without Meta or Alt on a "_blank" anchor, or any anchor with Ctrl or Shift, of
 // an http, https, mailto or tel link goes out to the system; everything else stays in the page.
 LinkDecision decideLinkClick(const LinkClick& click);
+
+// Any navigation of the web view: link clicks as above; otherwise new windows are never opened
+// and file URLs (a file dragged onto the window) never replace the game.
+LinkDecision decideNavigation(const LinkClick& request, bool linkClicked);
 
 }  // namespace velmora::host

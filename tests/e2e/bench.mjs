@@ -1,0 +1,144 @@
+// Browser figures of the game, measured in Debian's Chromium against the loopback server
+// (`make bench`; the tests never time anything):
+//
+//   title      navigation to an interactive title screen, median of 7 cold loads in fresh contexts
+//   hit test   the core's hit test of one point, over many calls in the page; and the scene view's
+//              whole hover path (one pointer move over the photo: hit test, hover and tooltip state)
+//   paper      painting the largest document's raster at scale 2 (the documents' paint bench page)
+//
+// Usage: node tests/e2e/bench.mjs   (after `make web` and `make wasm`)
+
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { createServer } from 'vite';
+import { Expected } from './drive.mjs';
+import { repo, startBrowser } from './support.mjs';
+
+const COLD_LOADS = 7;
+const HIT_CALLS = 20000;
+const MOVES = 2000;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ms = (value) => `${value < 1 ? value.toFixed(4) : value.toFixed(1)} ms`;
+const line = (what, value, goal, note = '') => console.log(`${what}: ${ms(value)} (goal: under ${goal} ms${note})`);
+
+// ─── Title ───────────────────────────────────────────────────────────────────────────────────────
+
+// The moment the New game button first exists, in milliseconds after navigation start: the root
+// view mounts it with its handlers, so from then on a click starts the game.
+function watchTitle() {
+  const seen = () => {
+    if (window.titleReadyAt === undefined && document.querySelector('[data-title-screen] [data-action="new-game"]'))
+      window.titleReadyAt = performance.now();
+  };
+  new MutationObserver(seen).observe(document, { childList: true, subtree: true });
+}
+
+async function titleLoads(browser) {
+  const times = [];
+  for (let i = 0; i < COLD_LOADS; i++) {
+    const { page, context } = await browser.open({ init: watchTitle });
+    await page.waitForFunction(() => window.titleReadyAt !== undefined, null, { timeout: 20000 });
+    times.push(await page.evaluate(() => window.titleReadyAt));
+    await context.close();
+  }
+  return median(times);
+}
+
+// ─── Hit test ────────────────────────────────────────────────────────────────────────────────────
+
+// The core, loaded into a blank page of the same origin straight from build/wasm.
+async function coreHitTest(browser, state) {
+  const { page, context } = await browser.open({ url: '/robots.txt' });
+  const wasm = join(repo, 'build/wasm');
+  await page.route('**/e2e-core/*', async (route) => {
+    const name = new URL(route.request().url()).pathname.split('/').pop();
+    const type = name.endsWith('.wasm') ? 'application/wasm' : 'text/javascript';
+    await route.fulfill({ body: await readFile(join(wasm, name)), contentType: type });
+  });
+  const perCall = await page.evaluate(
+    async ({ stateJson, calls }) => {
+      const { default: createVelmoraCore } = await import('/e2e-core/velmora-core.js');
+      const core = await createVelmoraCore();
+      const game = core.Game.shipped();
+      game.setState(stateJson);
+      const points = Array.from({ length: 97 }, (_, i) => [(i * 37) % 97 / 97, (i * 53) % 97 / 97]);
+      let hits = 0;
+      const start = performance.now();
+      for (let i = 0; i < calls; i++) {
+        const [x, y] = points[i % points.length];
+        if (game.hitTest(x, y) !== 'null') hits++;
+      }
+      const elapsed = performance.now() - start;
+      game.delete();
+      return hits >= 0 ? elapsed / calls : NaN;
+    },
+    { stateJson: JSON.stringify(state), calls: HIT_CALLS },
+  );
+  await context.close();
+  return perCall;
+}
+
+// Pointer moves dispatched on the stage of the game page: every one runs the view's hit test and
+// writes its hover and tooltip state; the page draws once after the loop.
+async function sceneHover(browser, state) {
+  const { page, context } = await browser.open({ width: 1600, height: 900 });
+  await page.waitForFunction(() => window.pnc?.screen() === 'title', null, { timeout: 20000 });
+  await page.evaluate((s) => window.pnc.show({ state: s }), state);
+  const perMove = await page.evaluate((moves) => {
+    const stage = document.querySelector('.stage[data-scene]');
+    const box = stage.getBoundingClientRect();
+    const start = performance.now();
+    for (let i = 0; i < moves; i++) {
+      const clientX = box.left + (((i * 37) % 97) / 97) * box.width;
+      const clientY = box.top + (((i * 53) % 97) / 97) * box.height;
+      stage.dispatchEvent(new PointerEvent('pointermove', { clientX, clientY, pointerType: 'mouse', pointerId: 1, bubbles: true }));
+    }
+    return (performance.now() - start) / moves;
+  }, MOVES);
+  await context.close();
+  return perMove;
+}
+
+// ─── Paper ───────────────────────────────────────────────────────────────────────────────────────
+
+async function paperPaint(browser, documents) {
+  const [largest] = Object.entries(documents)
+    .filter(([, doc]) => !doc.photo && !doc.crop)
+    .sort(([, a], [, b]) => b.size[0] * b.size[1] - a.size[0] * a.size[1]);
+  const root = join(repo, 'ui/documents/bench');
+  const server = await createServer({
+    configFile: join(repo, 'vite.config.ts'),
+    root,
+    logLevel: 'error',
+    server: { port: 0, host: '127.0.0.1', fs: { allow: [repo] }, watch: null },
+  });
+  await server.listen();
+  try {
+    const { port } = server.httpServer.address();
+    const { page, context } = await browser.open({ url: `http://127.0.0.1:${port}/index.html?bench=${largest[0]}&scale=2&runs=12` });
+    await page.waitForFunction(() => window.benchResult !== undefined, null, { timeout: 60000 });
+    const result = await page.evaluate(() => window.benchResult);
+    await context.close();
+    return { id: largest[0], size: largest[1].size, median: result.medianMs, texture: result.textureMedianMs };
+  } finally {
+    await server.close();
+  }
+}
+
+// ─── Main ────────────────────────────────────────────────────────────────────────────────────────
+
+const expected = await Expected.load();
+const browser = await startBrowser();
+try {
+  line(`title screen interactive, median of ${COLD_LOADS} cold loads`, await titleLoads(browser), 800);
+  const living = { ...expected.state, scene: expected.case.start.scene };
+  line(`hit test (core, one point, ${HIT_CALLS} calls)`, await coreHitTest(browser, living), 0.1);
+  line(`hover on the photo (scene view, one pointer move, ${MOVES} moves)`, await sceneHover(browser, living), 0.1);
+  const paper = await paperPaint(browser, expected.case.documents);
+  const note = `; the core's paper texture alone: ${ms(paper.texture)}`;
+  line(`paper raster of ${paper.id} (${paper.size.join(' × ')}) at scale 2, median`, paper.median, 40, note);
+} finally {
+  await browser.close();
+  expected.dispose();
+}

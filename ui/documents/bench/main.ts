@@ -69,7 +69,7 @@ function bench(id: string, scale: number, runs: number): void {
 
 const target = document.getElementById('app')!;
 const benchId = query.get('bench');
-if (query.get('profile')) {} else if (benchId) bench(benchId, Number(query.get('scale') ?? 2), Number(query.get('runs') ?? 10));
+if (query.get('profile') || query.get('exp')) {} else if (benchId) bench(benchId, Number(query.get('scale') ?? 2), Number(query.get('runs') ?? 10));
 else {
   const show = query.get('show') ?? 'doc:note1';
   mount(Harness, { target, props: { runtime, view: Gallery, props: { modal: modalOf(show) } } });
@@ -125,5 +125,43 @@ function profileStages(id: string, scale: number, runs: number): void {
 }
 const profId = query.get('profile');
 if (profId) profileStages(profId, Number(query.get('scale') ?? 2), Number(query.get('runs') ?? 10));
+
+function experiments(id: string, scale: number, runs: number): void {
+  const doc = runtime.game.documents[id] as unknown as { size: [number, number]; surface: Record<string, unknown>; outline: unknown };
+  const [w, h] = doc.size;
+  const W = Math.round(w * scale), H = Math.round(h * scale);
+  const tex = runtime.core.paperTexture(doc.surface, w, h, scale);
+  const edge = runtime.core.paperOutline(w, h, doc.outline ?? null);
+  const lines = paperLines(doc.surface as never, w, h);
+  const stages: Record<string, number[]> = {};
+  const fresh = () => { const c = document.createElement('canvas'); c.width = W; c.height = H; const ctx = c.getContext('2d')!; ctx.putImageData(new ImageData(tex.data, W, H), 0, 0); ctx.getImageData(0,0,1,1); return ctx; };
+  const drawLines = (ctx: CanvasRenderingContext2D) => { for (const line of lines) { ctx.beginPath(); ctx.moveTo(...line.from); ctx.lineTo(...line.to); ctx.strokeStyle = line.color; ctx.lineWidth = line.width; ctx.stroke(); } };
+  const poly = (ctx: CanvasRenderingContext2D) => { ctx.beginPath(); edge.points.forEach(([x, y], k) => (k === 0 ? ctx.moveTo(x, y) : ctx.lineTo(x, y))); ctx.closePath(); };
+  const variants: Record<string, (ctx: CanvasRenderingContext2D) => void> = {
+    noop: () => {},
+    linesNoClip: (ctx) => { ctx.scale(scale, scale); drawLines(ctx); },
+    linesClip: (ctx) => { ctx.scale(scale, scale); poly(ctx); ctx.clip(); drawLines(ctx); },
+    linesAtop: (ctx) => { ctx.scale(scale, scale); ctx.globalCompositeOperation = 'source-atop'; drawLines(ctx); },
+    linesOnePath: (ctx) => { ctx.scale(scale, scale); ctx.globalCompositeOperation = 'source-atop'; ctx.beginPath(); for (const l of lines) { ctx.moveTo(...l.from); ctx.lineTo(...l.to);} ctx.strokeStyle = lines[0]!.color; ctx.lineWidth = 2; ctx.stroke(); },
+    destIn: (ctx) => { ctx.scale(scale, scale); ctx.globalCompositeOperation = 'destination-in'; poly(ctx); ctx.fill(); },
+    holes: (ctx) => { ctx.scale(scale, scale); ctx.globalCompositeOperation = 'destination-out'; for (const [x, y, r] of edge.holes) { ctx.beginPath(); ctx.arc(x, y, r, 0, Math.PI * 2); ctx.fill(); } },
+    put: (ctx) => { ctx.putImageData(new ImageData(tex.data, W, H), 0, 0); },
+    putCopy: (ctx) => { const im = new ImageData(W, H); im.data.set(tex.data); ctx.putImageData(im, 0, 0); },
+    copyOnly: () => { const im = new ImageData(W, H); im.data.set(tex.data); },
+    drawImageToView: (ctx) => { const c2 = document.createElement('canvas'); c2.width = W; c2.height = H; c2.getContext('2d')!.drawImage(ctx.canvas, 0, 0); c2.getContext('2d')!.getImageData(0,0,1,1); },
+  };
+  for (let i = 0; i < runs; i++) {
+    for (const [name, f] of Object.entries(variants)) {
+      const ctx = fresh();
+      const s = performance.now();
+      f(ctx);
+      ctx.getImageData(0, 0, 1, 1);
+      (stages[name] ??= []).push(performance.now() - s);
+    }
+  }
+  const median = (list: number[]) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)]!;
+  window.benchResult = Object.fromEntries(Object.entries(stages).map(([k, v]) => [k, median(v)]));
+}
+if (query.get('exp')) experiments(query.get('exp')!, Number(query.get('scale') ?? 2), Number(query.get('runs') ?? 10));
 
 window.galleryReady = true;

@@ -30,9 +30,9 @@ Scene hallCoats() {
                          journal("Zofia's tote bag held a letter from Lena's school, opened and read. Zofia "
                                  "had had more on her mind this month than a missing earring.")}),
                branchAlways({schoolLetter()})}),
-          plainSpot("bags", "Shopping bags", polyShape({{56.8, 38.5}, {66.1, 39.1}, {66.1, 54.9}, {56.5, 55.3}}),
+          plainSpot("bags", "Shopping bags", polyShape({{55.7, 37.9}, {56.5, 37.3}, {65.9, 37.5}, {66.7, 37.9}, {66.7, 55.9}, {60.9, 56.6}, {56.2, 56.4}, {55.7, 55.5}}),
                     "Shopping bags on a hook, one still holding a receipt from the greengrocer on Torstraße."),
-          plainSpot("crossbody", "Crossbody bag", polyShape({{47.9, 50.2}, {51, 38.1}, {51.8, 38.1}, {54.9, 50.2}, {54.7, 55.7}, {48.2, 55.7}}),
+          plainSpot("crossbody", "Crossbody bag", polyShape({{47.9, 50.2}, {51, 38.1}, {51.8, 38.1}, {54.9, 50}, {54.9, 55.5}, {54.4, 55.9}, {48.4, 55.9}, {47.9, 55.3}}),
                     "Zofia's off-duty bag: lipstick, plasters, and a spare pair of nitrile gloves. Once a paramedic."),
           makeHotspot(
               "puffer", "Puffer jacket", rectShape(15, 35, 35, 63),
@@ -43,16 +43,16 @@ Scene hallCoats() {
                          journal("Every pocket of the puffer jacket in the hall had been turned out. While I "
                                  "slept, Marek searched the coats for something small.")}),
                branchAlways({say("The pockets still hang out like tongues. Nothing more to learn from them.")})}),
-          plainSpot("plaid", "Plaid blanket", polyShape({{19, 73}, {22.7, 69.9}, {35.4, 70.1}, {35.7, 72.7}, {33.6, 75.8}, {19.3, 76}}),
+          plainSpot("plaid", "Plaid blanket", polyShape({{18.2, 73.6}, {19.5, 71.7}, {21.9, 69.9}, {23.7, 69.5}, {33.9, 69.5}, {35.9, 69.9}, {36.2, 70.3}, {36.2, 72.5}, {34.4, 75.6}, {32.3, 76.2}, {19, 76.2}, {18.2, 75.4}}),
                     "A checked blanket folded at the end of the bench, for Oma's visits when the stairs wear her out."),
-          plainSpot("blue_jacket", "Blue jacket", polyShape({{36.2, 39.8}, {39.6, 34.6}, {42.7, 34.4}, {46.9, 40}, {46.6, 64.5}, {41.9, 65.2}, {36.2, 64.3}}),
+          plainSpot("blue_jacket", "Blue jacket", polyShape({{36.2, 39.5}, {39.6, 34.4}, {42.7, 34.2}, {43.5, 34.6}, {45.1, 36.5}, {46.9, 39.8}, {46.9, 63.9}, {46.4, 64.8}, {43.8, 65.2}, {39.3, 65.2}, {36.2, 64.6}}),
                     "Marek's blue jacket. The inside pocket gapes, its button torn off: something was pulled out in a "
                     "hurry."),
-          plainSpot("hats", "Hat shelf", polyShape({{22.9, 24}, {25.8, 21.9}, {54.9, 21.9}, {57, 24}, {56, 28.5}, {53.4, 31.2}, {29.9, 31.1}, {22.9, 25.2}}),
+          plainSpot("hats", "Hat shelf", polyShape({{20.6, 24}, {23.7, 21.7}, {25.8, 21.3}, {42.2, 20.9}, {56.5, 21.5}, {59.4, 23.8}, {59.4, 25.6}, {57.6, 29.1}, {54.9, 31.6}, {28.6, 31.6}, {20.6, 25.2}}),
                     "A beanie, Zofia's ASB cap and a straw sun hat that nobody will admit to owning."),
-          plainSpot("umbrella", "Umbrella", polyShape({{88.5, 54.3}, {89.6, 53.7}, {91.4, 54.5}, {91.1, 83.4}, {88.8, 84.4}, {87.5, 83.2}, {87, 76.8}}),
+          plainSpot("umbrella", "Umbrella", polyShape({{87, 73.6}, {88.5, 52.5}, {89.1, 52.1}, {90.9, 52.1}, {91.7, 52.7}, {91.4, 85}, {88.8, 85.5}, {88, 85}, {87.5, 84}}),
                     "A folding umbrella, bone dry. Nobody has come in from the rain today."),
-          plainSpot("bench", "Shoe bench", polyShape({{12.2, 77.1}, {18.2, 72.1}, {81.8, 72.1}, {87.8, 77.1}, {87.5, 87.9}, {12.5, 87.9}}),
+          plainSpot("bench", "Shoe bench", polyShape({{12.2, 77.1}, {18.2, 72.1}, {81.8, 72.1}, {87, 76.4}, {87.8, 84.8}, {87.5, 87.9}, {12.5, 87.9}, {12, 84.8}}),
                     "Three pairs are missing: Zofia's work boots, Lena's trainers and Marek's loafers. Everybody left; "
                     "I stayed."),
       });
@@ -69,20 +69,20 @@ Scene hallCorridor() {
       {
           makeZoomHotspot("turntable", "Record player", rectShape(49, 39, 75, 54), "hall_turntable"),
           makeExitHotspot("door_bedroom", "Lena's door", rectShape(18.5, 11, 39.5, 58), "bedroom"),
-          plainSpot("bathroom", "Bathroom", polyShape({{41.1, 15.6}, {41.7, 13.3}, {48.4, 13.3}, {48.4, 37.1}, {41.9, 37.3}}),
+          plainSpot("bathroom", "Bathroom", polyShape({{40.6, 14.6}, {41.4, 12.1}, {49, 12.1}, {49, 38.3}, {41.4, 38.5}}),
                     "The bathroom cabinet stands open, its bottles shuffled about. Marek wasn't looking for aspirin."),
           makeZoomHotspot("sideboard", "Sideboard",
                           polyShape({{62, 50}, {82, 50}, {93, 56}, {93, 68}, {70, 68}, {62, 58}}), "hall_sideboard"),
           makeZoomHotspot("map", "Map", rectShape(73.5, 10, 87, 28.5), "cu_map"),
           plainSpot("radiator", "Radiator", rectShape(4, 62, 17, 76),
                     "An old ribbed radiator with a pair of football socks drying on it. Lena's, size 38."),
-          plainSpot("vase", "Vase", polyShape({{85.4, 38.1}, {87.5, 38.1}, {88.8, 39.3}, {88.5, 52}, {85.4, 51.4}}),
+          plainSpot("vase", "Vase", polyShape({{84.6, 38.3}, {85.2, 37.3}, {87.8, 37.1}, {88.8, 38.3}, {88.8, 52}, {85.4, 51.2}}),
                     "A vase of dried lavender from somewhere sunnier than Berlin in September."),
-          plainSpot("drawers", "Chest of drawers", polyShape({{46.6, 56.2}, {59.4, 56.1}, {61.5, 63.1}, {60.9, 73.2}, {59.1, 75}, {48.2, 75}, {46.4, 73}}),
+          plainSpot("drawers", "Chest of drawers", polyShape({{45.1, 62.7}, {46.1, 55.1}, {59.9, 55.1}, {62.2, 62.3}, {61.7, 74}, {61.2, 74.6}, {59.6, 75.2}, {47.7, 75.2}, {45.6, 73.8}}),
                     "Every drawer of the chest is a finger's width open. Searched, and shut by someone in a hurry."),
-          plainSpot("mirror", "Hall mirror", polyShape({{7.3, 14.3}, {13.8, 15.4}, {13.8, 41.8}, {7.3, 45.1}}),
+          plainSpot("mirror", "Hall mirror", polyShape({{6.2, 12.7}, {13.8, 14.3}, {13.8, 43}, {6.8, 46.9}, {6.2, 46.9}}),
                     "The hall mirror. I look like someone who slept through a crime in their own clothes."),
-          plainSpot("switch", "Light switches", polyShape({{40.6, 41}, {43, 41}, {43, 45.5}, {40.6, 45.5}}),
+          plainSpot("switch", "Light switches", polyShape({{40.4, 41.2}, {43, 41}, {43, 45.5}, {40.4, 45.3}}),
                     "Switches for the hall and the bathroom. The corridor bulb has been dead for a while."),
       });
 }
@@ -116,17 +116,17 @@ Scene hallTurntable() {
                                  journal("In the robot vacuum's dust bin I found three torn pieces of a note in "
                                          "Zofia's handwriting. Someone had hidden them where nobody ever looks.")}),
                        branchAlways({say("Nothing left in the dust bin but fluff and one of Lena's hair ties.")})}),
-          plainSpot("dyson", "Stick vacuum", polyShape({{9.6, 37.3}, {14.1, 37.5}, {16.7, 77.7}, {13.5, 80.9}, {5.7, 80.9}}),
+          plainSpot("dyson", "Stick vacuum", polyShape({{5.7, 77.3}, {9.6, 37.3}, {14.1, 37.5}, {16.7, 73.8}, {16.7, 77.7}, {13.5, 80.9}, {5.7, 80.9}}),
                     "A cordless stick vacuum on its wall mount. Two vacuums in one flat, and still the crumbs win."),
-          plainSpot("switch_console", "Game console", polyShape({{33.3, 59.2}, {34.6, 58}, {50, 58}, {43.5, 63.9}, {33.3, 63.3}}),
+          plainSpot("switch_console", "Game console", polyShape({{33.3, 59.2}, {34.6, 58}, {50, 58}, {43.5, 63.9}, {34.1, 63.9}, {33.3, 63.3}}),
                     "A game console in its dock, a quorril adventure paused on the title screen."),
-          plainSpot("turntable", "Turntable", polyShape({{38, 45.3}, {40.4, 33.6}, {73.2, 33.6}, {77.9, 45.3}, {77.9, 51.2}, {38, 51.2}}),
+          plainSpot("turntable", "Turntable", polyShape({{38, 45.3}, {39.8, 34.2}, {40.4, 33.6}, {73.2, 33.6}, {77.9, 45.3}, {77.9, 51.2}, {77.1, 51.6}, {38.8, 51.6}, {38, 51.2}}),
                     "A belt-drive record player from the eighties, kept with love. The stylus is new."),
-          plainSpot("glass", "Glass", polyShape({{30.7, 40.8}, {36.2, 41.2}, {35.9, 52}, {30.7, 51.6}}),
+          plainSpot("glass", "Glass", polyShape({{30.7, 40.8}, {35.2, 40.8}, {36.2, 41.2}, {35.9, 52}, {31.2, 52.1}, {30.7, 51.6}}),
                     "A glass with a ring of dried apple juice. Abandoned halfway through a song."),
           plainSpot("socket", "Socket", polyShape({{20.1, 42}, {25, 42}, {25, 46.9}, {20.3, 47.1}}),
                     "One socket, four plugs: record player, console, router and the robot's dock."),
-          plainSpot("cabinet", "Record cabinet", polyShape({{15.1, 54.9}, {25, 52}, {77.9, 52}, {100, 55.5}, {99, 81.1}, {93.5, 88.9}, {21.9, 88.9}, {16.7, 80.9}}),
+          plainSpot("cabinet", "Record cabinet", polyShape({{15.4, 54.9}, {25, 52}, {77.9, 52}, {99, 58.6}, {99, 81.1}, {93.5, 88.9}, {21.9, 88.9}, {16.7, 80.9}}),
                     "A low cabinet of LPs sorted by the colour of their spines, not by artist. That's Lena."),
       });
 }
@@ -207,7 +207,7 @@ std::vector<Hotspot> sideboardHotspots() {
           {branchIf({"glasses_on"}, {say("Keys, coins, a two-złoty piece and a tram ticket from this morning. Nothing "
                                          "hidden.")}),
            branchAlways({say("A bowl of keys and loose change, a blur of metal.")})}),
-      plainSpot("tree", "Jewellery tree", polyShape({{76.6, 20.7}, {83.9, 16.2}, {85.9, 16.4}, {90.6, 20.9}, {85.2, 34.8}, {78.4, 37.1}, {74.2, 34.6}}),
+      plainSpot("tree", "Jewellery tree", polyShape({{74.5, 29.9}, {76.6, 20.7}, {83.9, 16.2}, {85.9, 16.4}, {90.6, 20.9}, {87.5, 30.5}, {85.2, 34.8}, {79.9, 37.1}, {78.4, 37.1}, {74.2, 34.6}}),
                 "A little brass tree hung with bracelets and a silver chain. No earrings on its branches."),
       makeHotspot(
           "frame", "Photo frame", rectShape(22, 13, 37.5, 38),
@@ -218,18 +218,18 @@ std::vector<Hotspot> sideboardHotspots() {
                      journal("Behind the photo of Lena and Zofia on the sideboard, Lena had written the date of "
                              "their best day and a line about her lock.")}),
            branchAlways({framePhoto()})}),
-      plainSpot("rabbit", "China rabbit", polyShape({{7.6, 48.2}, {11.7, 48.2}, {17.2, 53.3}, {16.7, 57}, {14.3, 58.8}, {11.7, 59.2}, {8.6, 57.6}, {7.8, 55.9}}),
+      plainSpot("rabbit", "China rabbit", polyShape({{7.6, 48.2}, {11.7, 48.2}, {16.4, 52.1}, {17.2, 53.3}, {17.2, 55.9}, {16.7, 57}, {14.3, 58.8}, {11.7, 59.2}, {9.9, 58.6}, {8.6, 57.6}, {7.8, 55.9}}),
                 "A china rabbit with a chipped ear. Oma's, kept for luck, and dusted more often than the rest."),
-      plainSpot("lid", "Box lid", polyShape({{38.5, 22.9}, {39.6, 21.7}, {66.9, 21.9}, {65.9, 35.2}, {39.6, 35.2}}),
+      plainSpot("lid", "Box lid", polyShape({{38.5, 22.9}, {38.8, 22.1}, {39.6, 21.7}, {66.9, 21.9}, {67.4, 23}, {65.9, 35.2}, {39.6, 35.2}}),
                 "The sewing box's quilted lid, propped against the wall. Embroidered inside: 'Irena 1961'."),
-      plainSpot("bb", "BB cream", polyShape({{80.7, 59.8}, {92.2, 59.8}, {92.2, 61.5}, {89.3, 62.5}, {81.8, 62.9}}),
+      plainSpot("bb", "BB cream", polyShape({{80.7, 59.8}, {88, 59.2}, {92.2, 59.8}, {92.2, 61.5}, {89.3, 62.5}, {81.8, 62.9}, {80.7, 60.7}}),
                 "A tube of BB cream, Zofia's one concession to make-up before a twelve-hour shift."),
       plainSpot("punch", "Hole punch", polyShape({{76.8, 66.8}, {91.4, 66.8}, {94.8, 77.1}, {78.9, 77}}),
                 "A hole punch, its tray full of paper dots. Lena's notes all have two neat holes; now I know where "
                 "from."),
-      plainSpot("cables", "Chargers", polyShape({{81.2, 81.6}, {89.1, 82}, {94, 84}, {95.1, 86.5}, {93.8, 91.6}, {83.1, 91.6}, {81, 88.3}}),
+      plainSpot("cables", "Chargers", polyShape({{81.2, 81.6}, {81.8, 81.2}, {89.1, 82}, {94, 84}, {95.1, 86.5}, {95.1, 87.9}, {93.8, 91.6}, {84.4, 92}, {83.1, 91.6}, {81, 88.3}}),
                 "A nest of chargers. Not one of them fits anything I own."),
-      plainSpot("zigzag", "Pinking shears", polyShape({{52.6, 88.3}, {54.9, 85.7}, {73.4, 82.6}, {74.7, 84.8}, {64.6, 95.7}, {59.1, 96.5}, {57, 95.3}, {52.6, 89.8}}),
+      plainSpot("zigzag", "Pinking shears", polyShape({{52.6, 88.3}, {53.6, 86.7}, {54.9, 85.7}, {57.8, 84.8}, {60.2, 84.8}, {70.3, 86.5}, {67.2, 92.6}, {57, 92.6}, {53.4, 90.8}, {52.6, 89.8}}),
                 "Pinking shears, the zigzag kind. Useless on a seam that has to be sewn shut again."),
   };
 }

@@ -31,7 +31,7 @@ std::vector<Hotspot> livingHotspots() {
                              "pills missing. That would explain my head.")}),
            branchAlways({say("Crumbs, a hair tie and one lost euro cent. The cushion has told me its secret.")})}),
       makeZoomHotspot("air", "Air monitor", rectShape(90.5, 58, 99.5, 64.5), "cu_monitor"),
-      plainSpot("small_quorril", "Small quorril", polyShape({{24, 83.2}, {21.1, 87.7}, {17.2, 91.6}}),
+      plainSpot("small_quorril", "Small quorril", polyShape({{20.6, 86.3}, {23.4, 83.2}, {24.2, 82.8}, {24, 83.8}, {20.1, 89.1}, {16.9, 92}}),
                 "A pocket-sized quorril, wedged into the sofa beside me. It watched me sleep and kept its opinions "
                 "to itself."),
       makeHotspot(
@@ -81,7 +81,7 @@ std::vector<Hotspot> livingHotspots() {
                      journal("The living-room TV was still logged in to Marek's profile. His recent searches "
                              "were all about money, and how to get some fast.")}),
            branchAlways({say("Marek's search history is still glowing. Every line of it is about money.")})}),
-      plainSpot("cabinet", "TV cabinet", polyShape({{77.1, 57.4}, {92.7, 57.4}, {100, 58.8}, {99.2, 69.3}, {97.4, 71.7}, {82.6, 71.7}, {78.6, 68.9}, {77.3, 66.4}}),
+      plainSpot("cabinet", "TV cabinet", polyShape({{75.8, 56.4}, {92.4, 56.4}, {100, 57.6}, {100, 69.9}, {98.2, 72.7}, {82.3, 72.7}, {77.3, 69.3}, {76, 66.6}}),
                 "Game controllers, Zofia's first-aid manuals and a drawer of takeaway menus. Every family's archive."),
       plainSpot("switch", "Light switch", polyShape({{39.1, 37.1}, {42.4, 37.1}, {42.4, 42}, {39.1, 42}}),
                 "The light switch. I leave it off; the late sun is kinder to my head."),
@@ -115,7 +115,7 @@ Scene airMonitor() {
                       journal("The air monitor's curve showed two people in the living room from 15:00 and "
                               "only one from about 16:00. Marek left while I slept.")}),
             branchAlways({say("Two breathers until four, one after. The monitor remembers better than I do.")})}),
-       plainSpot("quorril2", "Quorril figure", polyShape({{20.1, 40.2}, {21.6, 39.1}, {48.2, 39.1}, {49.7, 40.4}, {54.2, 59.8}, {54.2, 65}, {52.9, 69.3}, {46.1, 81.6}, {43.2, 82.4}, {24.2, 82.4}, {21.1, 81.2}, {14.8, 63.5}}),
+       plainSpot("quorril2", "Quorril figure", polyShape({{15.1, 59.4}, {20.3, 39.8}, {21.6, 39.1}, {48.2, 39.1}, {49.7, 40.4}, {54.2, 59.6}, {54.2, 65.2}, {46.1, 81.6}, {43.5, 82.4}, {24, 82.4}, {21.1, 81.2}, {15.6, 67.8}}),
                  "A vinyl quorril leaning on the monitor, ears up, as if it were reading the numbers too.")});
 }
 

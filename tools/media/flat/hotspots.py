@@ -122,17 +122,48 @@ def outline(m):
     return [[round(x, 1), round(y, 1)] for x, y in thin(hull(pts))]
 
 
+EXITS = {"left": (0, 18, 7.5, 82), "right": (92.5, 18, 100, 82), "back": (30, 92.5, 70, 100)}
+
+
+def plain_outline(free, blocked):
+    """Outline of the free part of a plain object whose middle (the centre of its box) a click
+    reaches: the hull when its middle is free, else a small box round the free pixel nearest the
+    object's middle; None when nothing of it is free."""
+    h, w = free.shape
+    shape = outline(free)
+    if shape is None:
+        return None
+    xs, ys = [p[0] for p in shape], [p[1] for p in shape]
+    cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    px, py = min(int(cx / 100 * w), w - 1), min(int(cy / 100 * h), h - 1)
+    if poly_mask(shape, w, h)[py, px] and not blocked[py, px]:
+        return shape
+    fy, fx = np.nonzero(free)
+    k = int(np.argmin((fx - cx / 100 * w) ** 2 + (fy - cy / 100 * h) ** 2))
+    x, y = (fx[k] + 0.5) / w * 100, (fy[k] + 0.5) / h * 100
+    r = 100 / w
+    return [[round(x - r, 2), round(y - r, 2)], [round(x + r, 2), round(y - r, 2)], [round(x + r, 2), round(y + r, 2)], [round(x - r, 2), round(y + r, 2)]]
+
+
 def analyse(scene_id, fits, outlines):
     idx = mask_for(scene_id)
     h, w = idx.shape
     earlier = np.zeros_like(idx, dtype=bool)
+    # what a click reaches before a plain hotspot: the exit arrows and every earlier shape
+    blocked = np.zeros_like(idx, dtype=bool)
+    for d in S.LAYOUT[scene_id].get("exits", []):
+        x0, y0, x1, y1 = EXITS[d]
+        blocked |= poly_mask([[x0, y0], [x1, y0], [x1, y1], [x0, y1]], w, h)
     for i, hs in enumerate(S.LAYOUT[scene_id]["hotspots"], start=1):
         m = idx == i
         hidden_by = earlier.copy()
         earlier |= m
         if hs["plain"]:
-            outlines.setdefault(scene_id, {})[hs["id"]] = outline(m)
+            shape = plain_outline(m & ~blocked, blocked)
+            outlines.setdefault(scene_id, {})[hs["id"]] = shape
+            blocked |= poly_mask(shape or hs["shape"], w, h)
             continue
+        blocked |= poly_mask(hs["shape"], w, h)
         shape = poly_mask(hs["shape"], w, h)
         n_obj, n_shape = int(m.sum()), int(shape.sum())
         both = int((m & shape).sum())

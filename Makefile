@@ -68,7 +68,7 @@ web:
 	@if [ -f assets/web/game/index.html ]; then npx vite build --logLevel warn; fi
 
 host:
-	@if [ -f host/CMakeLists.txt ]; then cmake --build $(BUILD) -j $(JOBS) --target velmora; fi
+	@if [ -f host/CMakeLists.txt ]; then cmake --build $(BUILD) -j $(JOBS) --target velmora velmora_e2e; fi
 
 test: deps
 	@$(MAKE) --no-print-directory build

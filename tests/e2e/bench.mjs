@@ -110,7 +110,8 @@ async function paperPaint(browser, documents) {
   const server = await createServer({
     configFile: join(repo, 'vite.config.ts'),
     root,
-    logLevel: 'error',
+    // silent: a request still in flight when the server closes is no fault of the figure
+    logLevel: 'silent',
     server: { port: 0, host: '127.0.0.1', fs: { allow: [repo] }, watch: null },
   });
   await server.listen();

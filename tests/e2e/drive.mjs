@@ -109,8 +109,11 @@ export function movingElements(page) {
 
 /** Until the title screen is up; a boot that fails says why (the page logs it to its console). */
 export async function waitForTitle({ page, consoleErrors }) {
+  const failed = page
+    .waitForEvent('console', { predicate: (m) => m.text().startsWith('Velmora could not start'), timeout: 20000 })
+    .then((m) => Promise.reject(new Error(m.text())), () => new Promise(() => {}));
   try {
-    await page.waitForSelector('[data-title-screen] [data-action="new-game"]', { timeout: 20000 });
+    await Promise.race([page.waitForSelector('[data-title-screen] [data-action="new-game"]', { timeout: 20000 }), failed]);
   } catch (error) {
     const reasons = consoleErrors.length > 0 ? consoleErrors.join('; ') : 'nothing logged';
     throw new Error(`the game did not reach its title screen (${reasons}): ${error.message.split('\n')[0]}`);
@@ -121,10 +124,11 @@ export async function waitForScreen(page, screen, timeout = 15000) {
   await page.waitForFunction((name) => window.pnc?.screen() === name, screen, { timeout });
 }
 
-/** Until the stage shows the scene, with its photo's shape known and no film running. */
+/** Until the stage shows the scene, with its photo's shape known, no film and no cross-fade running. */
 export async function waitForScene(page, scene, timeout = 20000) {
   await page.waitForSelector(`.stage[data-scene="${scene}"]:not([data-pending])`, { timeout });
   await page.waitForSelector('[data-transition]', { state: 'detached', timeout });
+  await page.waitForSelector('[data-leaving]', { state: 'detached', timeout });
 }
 
 /** Until the page's state agrees with the reference session's; a readable diff otherwise. */

@@ -10,7 +10,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './support.mjs';
 import {
-  Expected, clickPhoto, exitPoint, expectState, hotspotPoint, openCombination, pressPhoneKeys, settle, takeInHand,
+  Expected, clickPhoto, dismissTip, exitPoint, expectState, hotspotPoint, openCombination, pressPhoneKeys, settle, takeInHand,
   waitForScene, waitForScreen, waitForTitle,
 } from './drive.mjs';
 
@@ -65,8 +65,14 @@ class Player {
 
   // While films and animations run, a voice line's level bars keep the layout moving, so the
   // page's settle check is only asked once motion is reduced; until then concrete selectors do.
+  // A first-time tip on display is read and put away, as a player does.
   async ready() {
-    if (!this.motion) await settle(this.page);
+    if (this.motion) return;
+    await settle(this.page);
+    if ((await this.page.locator('[data-tip]').count()) > 0) {
+      await this.shot(`tip-${await this.page.getAttribute('[data-tip]', 'data-tip-id')}`);
+      await dismissTip(this.page);
+    }
   }
 
   async reduceMotion(reduce) {

@@ -175,6 +175,11 @@ export interface PaperOutline {
 export interface PaperCore {
   /** The paper of a document's `surface` record for a w × h sheet at a raster scale. Throws on a bad record or size. */
   paperTexture(surface: unknown, w: number, h: number, scale: number): PaperTexture;
+  /**
+   * The same texture handed to `use` as an ImageData over the module's memory, valid only while
+   * `use` runs (put it onto a canvas there); returns what `use` returns. Throws as paperTexture.
+   */
+  paintPaper<T>(surface: unknown, w: number, h: number, scale: number, use: (image: ImageData) => T): T;
   /** Multiplies each pixel's alpha of a stamp raster by the seeded roughness factor, in place. */
   roughStamp(data: Uint8ClampedArray, rough: number, seed: number): void;
   /** The edge of a w × h sheet for an `outline` record (absent: the plain rectangle). Throws on an unknown type. */

@@ -127,6 +127,27 @@ Module['paperTexture'] = (surface, w, h, scale) => {
   }
 };
 
+// The same texture without the copy: `use` gets an ImageData over the module's own memory, valid
+// only while it runs (a canvas's putImageData copies it at once). A web view whose ImageData
+// refuses such a view gets a copy instead.
+Module['paintPaper'] = (surface, w, h, scale, use) => {
+  const pixels = new Module.PaperPixels();
+  try {
+    velmoraAnswer(pixels.paint(JSON.stringify(surface), w, h, scale));
+    const view = pixels.view();
+    const bytes = new Uint8ClampedArray(view.buffer, view.byteOffset, view.length);
+    let image;
+    try {
+      image = new ImageData(bytes, pixels.width(), pixels.height());
+    } catch (refused) {
+      image = new ImageData(new Uint8ClampedArray(bytes), pixels.width(), pixels.height());
+    }
+    return use(image);
+  } finally {
+    pixels.delete();
+  }
+};
+
 Module['roughStamp'] = (data, rough, seed) => {
   const pixels = new Module.PaperPixels();
   try {

@@ -37,6 +37,32 @@ describe('paperTexture', () => {
   });
 });
 
+describe('paintPaper', () => {
+  // Node has no canvas; an ImageData that keeps what it is given shows what the page would get.
+  class RecordingImageData {
+    constructor(data, width, height) {
+      Object.assign(this, { data, width, height });
+    }
+  }
+
+  test('hands over the same bytes as paperTexture, then frees them', () => {
+    const saved = globalThis.ImageData;
+    globalThis.ImageData = RecordingImageData;
+    try {
+      const expected = core.paperTexture(surface, 120, 80, 0.5);
+      const copy = core.paintPaper(surface, 120, 80, 0.5, (image) => {
+        assert.equal(image.width, 60);
+        assert.equal(image.height, 40);
+        return new Uint8ClampedArray(image.data);
+      });
+      assert.deepEqual(copy, expected.data);
+      assert.throws(() => core.paintPaper({ seed: 1 }, 10, 10, 1, () => {}), { message: 'paper surface without base' });
+    } finally {
+      globalThis.ImageData = saved;
+    }
+  });
+});
+
 describe('roughStamp and paperOutline', () => {
   test('roughens a stamp in place, the same way for the same seed', () => {
     const a = new Uint8ClampedArray(64).fill(200);

@@ -20,6 +20,8 @@
 
 namespace velmora {
 
+static_assert(std::endian::native == std::endian::little, "pixels are stored as little-endian words");
+
 namespace {
 
 // ─── 1. Reading records ──────────────────────────────────────────────────────────────────────────
@@ -70,71 +72,153 @@ std::uint32_t seedOf(const Json& record, const char* what) {
 
 // ─── 2. Lattices ─────────────────────────────────────────────────────────────────────────────────
 
+// The generator's draws as they come, times 2^32: whole numbers below 2^32, stored exactly.
+constexpr double kDrawScale = 4294967296.0;
+
+// gaussian() of the generator on two stored draws: the same Box-Muller step, the same bits.
+double boxMuller(std::uint32_t first, std::uint32_t second) {
+  const double u1 = first == 0 ? std::ldexp(1.0, -52) : first / kDrawScale;
+  return std::sqrt(-2 * std::log(u1)) * std::cos(2 * std::numbers::pi * (second / kDrawScale));
+}
+
+// ln(u) for u in (0, 1], to about 1e-13: exponent and mantissa, then the atanh series of the
+// mantissa. Written without calls or branches so that it runs four or two at a time.
+double fastLog(double u) {
+  const auto bits = __builtin_bit_cast(std::uint64_t, u);
+  const auto exponent = static_cast<std::int64_t>(bits >> 52) - 1023;
+  double m = __builtin_bit_cast(double, (bits & 0x000fffffffffffffull) | 0x3ff0000000000000ull);
+  const bool high = m > std::numbers::sqrt2;
+  m = high ? m * 0.5 : m;
+  const double e = static_cast<double>(exponent) + (high ? 1.0 : 0.0);
+  const double s = (m - 1) / (m + 1), s2 = s * s;
+  const double series = 1 + s2 * (1.0 / 3 + s2 * (1.0 / 5 + s2 * (1.0 / 7 + s2 * (1.0 / 9 + s2 * (1.0 / 11 + s2 * (1.0 / 13))))));
+  return e * std::numbers::ln2 + 2 * s * series;
+}
+
+// cos(2πu) for u in [0, 1], to about 1e-12: folded onto [0, π/2], then its Taylor series.
+double fastCos2Pi(double u) {
+  double a = u > 0.5 ? 1 - u : u;  // cos(2πu) = cos(2π(1 − u))
+  const bool flip = a > 0.25;      // cos(2πa) = −cos(2π(0.5 − a))
+  a = flip ? 0.5 - a : a;
+  const double x = 2 * std::numbers::pi * a, x2 = x * x;
+  double c = 1.0 / 20922789888000;  // 1/16!
+  for (const double k : {-1.0 / 87178291200, 1.0 / 479001600, -1.0 / 3628800, 1.0 / 40320, -1.0 / 720, 1.0 / 24, -0.5, 1.0}) c = c * x2 + k;
+  return flip ? -c : c;
+}
+
+constexpr std::size_t kExactUpFront = 4096;
+
 struct Lattice {
   int w = 2, h = 2;
-  std::vector<double> nodes;  // row order
+  std::vector<std::uint32_t> draws;  // two per node, row order
+  std::vector<float> nodes;          // the gaussians of those draws, to single precision
+  std::vector<double> exactNodes;    // a small lattice's exact gaussians, computed up front
+
+  // A node exactly as the rule draws it.
+  double exact(int x, int y) const {
+    const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+    return exactNodes.empty() ? boxMuller(draws[2 * i], draws[2 * i + 1]) : exactNodes[i];
+  }
+  float at(int x, int y) const { return nodes[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)]; }
 };
 
+// A lattice of gaussian draws, filled in row order. The log and cosine of the library cost more
+// than the whole rest of a texture, so the nodes the pixel loop reads are computed by fastLog and
+// fastCos2Pi; the exact nodes are computed only for the few pixels that need them (see below).
 Lattice gaussianLattice(SeededRandom& draw, int w, int h) {
-  Lattice lattice{w, h, {}};
-  lattice.nodes.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  for (double& node : lattice.nodes) node = gaussian(draw);
+  Lattice lattice{w, h, {}, {}, {}};
+  const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  lattice.draws.resize(2 * n);
+  for (std::uint32_t& d : lattice.draws) d = static_cast<std::uint32_t>(draw() * kDrawScale);
+  lattice.nodes.resize(n);
+  const std::uint32_t* d = lattice.draws.data();
+  float* node = lattice.nodes.data();
+  const double tiny = std::ldexp(1.0, -52);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double u1 = d[2 * i] == 0 ? tiny : d[2 * i] / kDrawScale;
+    node[i] = static_cast<float>(std::sqrt(-2 * fastLog(u1)) * fastCos2Pi(d[2 * i + 1] / kDrawScale));
+  }
+  // The medium and coarse lattices are a few hundred nodes; every recomputed pixel reads them.
+  if (n <= kExactUpFront)
+    for (std::size_t i = 0; i < n; ++i) lattice.exactNodes.push_back(boxMuller(d[2 * i], d[2 * i + 1]));
   return lattice;
 }
 
-// Where one pixel column (or row) falls between two lattice nodes.
+// Where pixel p of `pixels` falls between two of `nodes` lattice nodes: x = clamp(u (W − 1), 0, W − 1).
 struct Tap {
   int lo = 0, hi = 0;
   double t = 0;
 };
 
-std::vector<Tap> taps(int pixels, int nodes) {
-  std::vector<Tap> out(static_cast<std::size_t>(pixels));
+Tap tapAt(int p, int pixels, int nodes) {
   const double last = nodes - 1;
-  for (int p = 0; p < pixels; ++p) {
-    const double x = std::clamp(static_cast<double>(p) / pixels * last, 0.0, last);
-    const int lo = static_cast<int>(std::floor(x));
-    out[static_cast<std::size_t>(p)] = {lo, std::min(nodes - 1, lo + 1), x - lo};
-  }
-  return out;
+  const double x = std::clamp(static_cast<double>(p) / pixels * last, 0.0, last);
+  const int lo = static_cast<int>(std::floor(x));
+  return {lo, std::min(nodes - 1, lo + 1), x - lo};
 }
 
-// A lattice interpolated along one pixel row: first between its two node rows, then per pixel
-// between two columns; the same bilinear value, with two reads per pixel instead of four.
-class LatticeReader {
+// The bilinear reading of the rule, node by node: what every fast path must agree with.
+double readLattice(const Lattice& l, const Tap& c, const Tap& r) {
+  const double a = l.exact(c.lo, r.lo), b = l.exact(c.hi, r.lo), e = l.exact(c.lo, r.hi), f = l.exact(c.hi, r.hi);
+  const double top = a + (b - a) * c.t;
+  const double bottom = e + (f - e) * c.t;
+  return top + (bottom - top) * r.t;
+}
+
+// A lattice read along pixel rows in single precision: each node row is interpolated across the
+// pixel columns once (times k, plus an offset), and a pixel row is then one multiply-add per pixel
+// between the two node rows around it, with no lookups left for the inner loop. Walking down the
+// sheet, the lower node row becomes the upper one, so each node row is interpolated once.
+class LatticeRows {
  public:
-  LatticeReader(const Lattice& lattice, int pixelWidth, int pixelHeight)
-      : lattice_(lattice), cols_(taps(pixelWidth, lattice.w)), rows_(taps(pixelHeight, lattice.h)),
-        row_(static_cast<std::size_t>(lattice.w)) {}
-
-  void startRow(int py) {
-    const Tap& r = rows_[static_cast<std::size_t>(py)];
-    const auto w = static_cast<std::size_t>(lattice_.w);
-    const double* top = &lattice_.nodes[static_cast<std::size_t>(r.lo) * w];
-    const double* bottom = &lattice_.nodes[static_cast<std::size_t>(r.hi) * w];
-    for (std::size_t x = 0; x < w; ++x) row_[x] = top[x] + (bottom[x] - top[x]) * r.t;
-  }
-
-  // Adds the row's value times k to every pixel of `out`: one pass, no per-pixel branches.
-  void addRow(float* out, double k) const {
-    const Tap* tap = cols_.data();
-    const double* row = row_.data();
-    for (std::size_t x = 0, n = cols_.size(); x < n; ++x) {
-      const double a = row[tap[x].lo];
-      out[x] += static_cast<float>((a + (row[tap[x].hi] - a) * tap[x].t) * k);
+  LatticeRows(const Lattice& lattice, int pixelWidth, int pixelHeight, double k, double offset)
+      : lattice_(lattice), k_(static_cast<float>(k)), offset_(static_cast<float>(offset)), pixelHeight_(pixelHeight),
+        top_(static_cast<std::size_t>(pixelWidth)), bottom_(static_cast<std::size_t>(pixelWidth)) {
+    for (int p = 0; p < pixelWidth; ++p) {
+      const Tap c = tapAt(p, pixelWidth, lattice.w);
+      lo_.push_back(c.lo);
+      hi_.push_back(c.hi);
+      t_.push_back(static_cast<float>(c.t));
     }
   }
 
-  double at(int px) const {
-    const Tap& c = cols_[static_cast<std::size_t>(px)];
-    const double a = row_[static_cast<std::size_t>(c.lo)];
-    return a + (row_[static_cast<std::size_t>(c.hi)] - a) * c.t;
+  // Readies pixel row py; afterwards value(x) = top()[x] + (bottom()[x] − top()[x]) × weight().
+  void startRow(int py) {
+    const Tap r = tapAt(py, pixelHeight_, lattice_.h);
+    weight_ = static_cast<float>(r.t);
+    if (r.lo == rowLo_ && r.hi == rowHi_) return;
+    if (r.lo == rowHi_) {
+      top_.swap(bottom_);
+    } else {
+      across(r.lo, top_);
+    }
+    if (r.hi == r.lo) bottom_ = top_;
+    else across(r.hi, bottom_);
+    rowLo_ = r.lo;
+    rowHi_ = r.hi;
   }
 
+  const float* top() const { return top_.data(); }
+  const float* bottom() const { return bottom_.data(); }
+  float weight() const { return weight_; }
+
  private:
+  void across(int row, std::vector<float>& out) const {
+    const float* nodes = &lattice_.nodes[static_cast<std::size_t>(row) * static_cast<std::size_t>(lattice_.w)];
+    for (std::size_t x = 0; x < out.size(); ++x) {
+      const float a = nodes[lo_[x]];
+      out[x] = (a + (nodes[hi_[x]] - a) * t_[x]) * k_ + offset_;
+    }
+  }
+
   const Lattice& lattice_;
-  std::vector<Tap> cols_, rows_;
-  std::vector<double> row_;
+  float k_, offset_;
+  int pixelHeight_;
+  std::vector<int> lo_, hi_;
+  std::vector<float> t_;
+  std::vector<float> top_, bottom_;
+  int rowLo_ = -1, rowHi_ = -1;
+  float weight_ = 0;
 };
 
 // ─── 3. Texture ──────────────────────────────────────────────────────────────────────────────────
@@ -152,17 +236,6 @@ void checkSize(double w, double h, double scale) {
   if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h)) fault("bad paper size");
   if (!(scale > 0) || !std::isfinite(scale)) fault("bad paper scale");
 }
-
-// Everything of a surface that varies with the column only, or with the row only: the per-pixel
-// loop then multiplies and adds precomputed factors, with one square root for the vignette.
-struct Axis {
-  std::vector<double> light;   // lighting term
-  std::vector<double> fold;    // product of the folds that depend on this axis
-  std::vector<double> sinS;    // sin of the sheen phase
-  std::vector<double> cosS;    // cos of the sheen phase
-  std::vector<double> heat;    // one factor of the Gaussian scorch
-  std::vector<double> centred; // 2u − 1
-};
 
 struct Surface {
   std::array<double, 3> base{};
@@ -205,133 +278,208 @@ Surface readSurface(const Json& surface) {
 
 bool isVertical(const std::array<double, 4>& fold) { return std::abs(fold[2] - fold[0]) < 0.01; }
 
-// One axis of the sheet: `columns` says whether it is the horizontal one (u) or the vertical (v).
-Axis axisTerms(const Surface& s, int pixels, double scale, double theta, bool columns) {
-  Axis a;
+// Everything one texture needs: the surface, its three lattices, the light angle and the raster.
+struct Paper {
+  Surface s;
+  Lattice fine, medium, coarse;
+  double theta = 0, cosTheta = 1, sinTheta = 0;
+  int width = 1, height = 1;
+  double scale = 1;
+};
+
+Paper preparePaper(const Json& surface, double w, double h, double scale) {
+  checkSize(w, h, scale);
+  Paper p;
+  p.s = readSurface(surface);
+  SeededRandom draw = seededRandom(seedOf(surface, "paper surface"));
+  p.width = pixelSide(w, scale);
+  p.height = pixelSide(h, scale);
+  p.scale = scale;
+  const double cell = std::max(1.0, p.s.grainBlur * 1.4);
+  const double fineW = std::max(2.0, std::round(w / cell)), fineH = std::max(2.0, std::round(h / cell));
+  if (fineW * fineH > kMaxLatticeNodes) fault("paper raster is too large");
+  p.fine = gaussianLattice(draw, static_cast<int>(fineW), static_cast<int>(fineH));
+  p.medium = gaussianLattice(draw, static_cast<int>(w / 40) + 2, static_cast<int>(h / 40) + 2);
+  p.coarse = gaussianLattice(draw, static_cast<int>(w / 120) + 2, static_cast<int>(h / 120) + 2);
+  p.theta = draw() * 2 * std::numbers::pi;
+  p.cosTheta = std::cos(p.theta);
+  p.sinTheta = std::sin(p.theta);
+  return p;
+}
+
+// Rounded half up and clamped to a byte.
+std::uint32_t byteOf(double value) { return static_cast<std::uint32_t>(std::floor(std::clamp(value, 0.0, 255.0) + 0.5)); }
+
+// One pixel exactly as the rule reads, in double precision, as one word (red in the lowest byte).
+std::uint32_t exactPixel(const Paper& p, int px, int py) {
+  const Surface& s = p.s;
+  const double u = static_cast<double>(px) / p.width, v = static_cast<double>(py) / p.height;
+  const auto read = [&](const Lattice& l) { return readLattice(l, tapAt(px, p.width, l.w), tapAt(py, p.height, l.h)); };
+  const double noise = read(p.fine) * s.grain + read(p.medium) * s.grain * 0.35;
+  double light = 1;
+  if (s.vignette != 0) light *= 1 - s.vignette * std::clamp(std::hypot(2 * u - 1, 2 * v - 1) - 0.4, 0.0, 1.0);
+  if (s.crumple != 0) light *= 1 + read(p.coarse) * s.crumple * 0.45;
+  if (s.lighting) light *= 1 + ((u - 0.5) * p.cosTheta + (v - 0.5) * p.sinTheta) * 0.07;
+  for (const auto& f : s.folds)
+    if (isVertical(f) ? u < f[0] : v >= f[1]) light *= 0.985;
+  const double sheen = s.sheen != 0 ? std::sin(5 * u + 2 * v) * s.sheen : 0;
+  double heat = 0;
+  if (s.scorch) {
+    const double dx = (px / p.scale - s.sx) / s.rx, dy = (py / p.scale - s.sy) / s.ry;
+    heat = std::exp(-(dx * dx + dy * dy));
+  }
+  std::uint32_t word = 0xff000000u;
+  for (std::size_t k = 0; k < 3; ++k) word |= byteOf((s.base[k] + noise + sheen) * light * (1 - heat * s.strength[k])) << (8 * k);
+  return word;
+}
+
+// What varies with the column only, or with the row only, in single precision.
+struct Axis {
+  std::vector<float> fold;     // product of the folds that depend on this axis
+  std::vector<float> light;    // lighting term × 0.07
+  std::vector<float> sinS, cosS;  // sin and cos of this axis's part of the sheen phase
+  std::vector<float> heat;     // this axis's factor of the Gaussian scorch
+  std::vector<float> centred;  // 2u − 1
+};
+
+Axis axisTerms(const Paper& p, bool columns) {
+  const Surface& s = p.s;
+  const int pixels = columns ? p.width : p.height;
   const auto n = static_cast<std::size_t>(pixels);
-  a.light.resize(n);
-  a.fold.resize(n);
-  a.sinS.resize(n);
-  a.cosS.resize(n);
-  a.heat.resize(n);
-  a.centred.resize(n);
-  const double lightWeight = columns ? std::cos(theta) : std::sin(theta);
+  Axis a{std::vector<float>(n), std::vector<float>(n), std::vector<float>(n), std::vector<float>(n), std::vector<float>(n), std::vector<float>(n)};
+  const double lightWeight = columns ? p.cosTheta : p.sinTheta;
   const double sheenWeight = columns ? 5 : 2;
-  for (std::size_t p = 0; p < n; ++p) {
-    const double t = static_cast<double>(p) / pixels;
-    a.light[p] = s.lighting ? (t - 0.5) * lightWeight : 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / pixels;
     double fold = 1;
-    for (const auto& f : s.folds) {
-      if (columns && isVertical(f) && t < f[0]) fold *= 0.985;
-      if (!columns && !isVertical(f) && t >= f[1]) fold *= 0.985;
-    }
-    a.fold[p] = fold;
-    a.sinS[p] = std::sin(sheenWeight * t);
-    a.cosS[p] = std::cos(sheenWeight * t);
-    if (s.scorch) {
-      const double d = columns ? (static_cast<double>(p) / scale - s.sx) / s.rx : (static_cast<double>(p) / scale - s.sy) / s.ry;
-      a.heat[p] = std::exp(-d * d);
-    }
-    a.centred[p] = 2 * t - 1;
+    for (const auto& f : s.folds)
+      if (columns == isVertical(f) && (columns ? t < f[0] : t >= f[1])) fold *= 0.985;
+    a.fold[i] = static_cast<float>(fold);
+    a.light[i] = static_cast<float>(s.lighting ? (t - 0.5) * lightWeight * 0.07 : 0);
+    a.sinS[i] = static_cast<float>(std::sin(sheenWeight * t));
+    a.cosS[i] = static_cast<float>(std::cos(sheenWeight * t));
+    const double d = columns ? (static_cast<double>(i) / p.scale - s.sx) / s.rx : (static_cast<double>(i) / p.scale - s.sy) / s.ry;
+    a.heat[i] = static_cast<float>(s.scorch ? std::exp(-d * d) : 0);
+    a.centred[i] = static_cast<float>(2 * t - 1);
   }
   return a;
 }
 
-// Rounded half up and clamped; the clamp comes first so that the conversion stays in range.
-std::uint32_t channel(float value) {
-  return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+// The single-precision rows stay within about 1e-4 colour units of the double-precision rule
+// (at most 9e-5 on every paper of the case, at every raster scale); a channel that lands closer
+// than this to a rounding step is recomputed exactly, so the bytes are the rule's. About one
+// pixel in three hundred is.
+constexpr float kRoundingGuard = 5e-4f;
+
+// One row of pixels on its way to bytes, and the columns whose rounding is in doubt.
+struct RowBuffers {
+  std::vector<float> noise, light, paper, heat;
+  std::vector<std::uint32_t> words;
+  std::vector<std::uint32_t> doubt;  // not 0 where a channel's rounding is in doubt
+
+  explicit RowBuffers(std::size_t width)
+      : noise(width), light(width), paper(width), heat(width, 0.0f), words(width), doubt(width) {}
+};
+
+// A channel rounded half up and clamped to a byte; `doubt` gets 1 when it lies too near a step.
+inline std::uint32_t roundChannel(float value, std::uint32_t& doubt) {
+  const float t = std::min(std::max(value, 0.0f), 255.0f) + 0.5f;
+  const auto whole = static_cast<std::uint32_t>(t);
+  const float fraction = t - static_cast<float>(whole);
+  doubt |= static_cast<std::uint32_t>((fraction < kRoundingGuard) | (fraction > 1 - kRoundingGuard));
+  return whole;
 }
 
-// One opaque pixel as one 32-bit word, red in the lowest byte (the byte order is asserted below).
-inline void store(std::uint8_t* pixel, float red, float green, float blue) {
-  const std::uint32_t word = channel(red) | channel(green) << 8 | channel(blue) << 16 | 0xff000000u;
-  std::memcpy(pixel, &word, 4);
+// The three channels of a row in one pass: (base + paper) × light × (1 − heat × strength).
+void roundRow(RowBuffers& row, const std::array<float, 3>& base, const std::array<float, 3>& strength) {
+  const float *paper = row.paper.data(), *light = row.light.data(), *heat = row.heat.data();
+  std::uint32_t *words = row.words.data(), *doubt = row.doubt.data();
+  for (std::size_t x = 0, n = row.words.size(); x < n; ++x) {
+    std::uint32_t unsure = 0;
+    const std::uint32_t r = roundChannel((base[0] + paper[x]) * light[x] * (1 - heat[x] * strength[0]), unsure);
+    const std::uint32_t g = roundChannel((base[1] + paper[x]) * light[x] * (1 - heat[x] * strength[1]), unsure);
+    const std::uint32_t b = roundChannel((base[2] + paper[x]) * light[x] * (1 - heat[x] * strength[2]), unsure);
+    words[x] = r | g << 8 | b << 16 | 0xff000000u;
+    doubt[x] = unsure;
+  }
+}
+
+// The pixels of a row whose rounding is in doubt, recomputed exactly: a few in a thousand.
+void fixDoubts(const Paper& p, RowBuffers& row, int py) {
+  const std::uint32_t* doubt = row.doubt.data();
+  const std::size_t n = row.doubt.size();
+  std::size_t x = 0;
+  for (; x + 4 <= n; x += 4) {
+    if ((doubt[x] | doubt[x + 1] | doubt[x + 2] | doubt[x + 3]) == 0) continue;
+    for (std::size_t i = x; i < x + 4; ++i)
+      if (doubt[i] != 0) row.words[i] = exactPixel(p, static_cast<int>(i), py);
+  }
+  for (; x < n; ++x)
+    if (doubt[x] != 0) row.words[x] = exactPixel(p, static_cast<int>(x), py);
 }
 
 }  // namespace
 
 PaperImage paperTexture(const Json& surface, double w, double h, double scale) {
-  checkSize(w, h, scale);
-  const Surface s = readSurface(surface);
-  SeededRandom draw = seededRandom(seedOf(surface, "paper surface"));
-  PaperImage image{pixelSide(w, scale), pixelSide(h, scale), {}};
-  const double cell = std::max(1.0, s.grainBlur * 1.4);
-  const double fineW = std::max(2.0, std::round(w / cell)), fineH = std::max(2.0, std::round(h / cell));
-  if (fineW * fineH > kMaxLatticeNodes) fault("paper raster is too large");
-  const Lattice fine = gaussianLattice(draw, static_cast<int>(fineW), static_cast<int>(fineH));
-  const Lattice medium = gaussianLattice(draw, static_cast<int>(w / 40) + 2, static_cast<int>(h / 40) + 2);
-  const Lattice coarse = gaussianLattice(draw, static_cast<int>(w / 120) + 2, static_cast<int>(h / 120) + 2);
-  const double theta = draw() * 2 * std::numbers::pi;
-
-  image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
-  const Axis cols = axisTerms(s, image.width, scale, theta, true);
-  const Axis rows = axisTerms(s, image.height, scale, theta, false);
-  LatticeReader fineAt(fine, image.width, image.height);
-  LatticeReader mediumAt(medium, image.width, image.height);
-  LatticeReader coarseAt(coarse, image.width, image.height);
-  const double mediumGrain = s.grain * 0.35, crumple = s.crumple * 0.45;
-
-  static_assert(std::endian::native == std::endian::little, "pixels are stored as little-endian words");
-  // Row by row: first the noise and the light of every pixel of the row, then the three channels,
-  // each in a plain loop over floats; a pixel is stored as one 32-bit word.
-  const auto width = static_cast<std::size_t>(image.width);
-  std::vector<float> noise(width), light(width), sheen(width, 0.0f), heat(width, 0.0f), colFold(width), colLight(width);
-  for (std::size_t x = 0; x < width; ++x) {
-    colFold[x] = static_cast<float>(cols.fold[x]);
-    colLight[x] = static_cast<float>(cols.light[x]);
-  }
+  const Paper p = preparePaper(surface, w, h, scale);
+  const Surface& s = p.s;
+  PaperImage image{p.width, p.height, {}};
+  const auto width = static_cast<std::size_t>(p.width);
+  image.rgba.resize(width * static_cast<std::size_t>(p.height) * 4);
+  const Axis cols = axisTerms(p, true), rows = axisTerms(p, false);
+  // The medium grain rides on the fine one: both are added into the noise row.
+  LatticeRows fine(p.fine, p.width, p.height, s.grain, 0);
+  LatticeRows medium(p.medium, p.width, p.height, s.grain * 0.35, 0);
+  LatticeRows coarse(p.coarse, p.width, p.height, s.crumple * 0.45, 1);
+  RowBuffers row(width);
   const std::array<float, 3> base{static_cast<float>(s.base[0]), static_cast<float>(s.base[1]), static_cast<float>(s.base[2])};
   const std::array<float, 3> strength{static_cast<float>(s.strength[0]), static_cast<float>(s.strength[1]), static_cast<float>(s.strength[2])};
-  for (int py = 0; py < image.height; ++py) {
+  const float vignette = static_cast<float>(s.vignette);
+
+  for (int py = 0; py < p.height; ++py) {
     const auto y = static_cast<std::size_t>(py);
-    std::fill(noise.begin(), noise.end(), 0.0f);
-    fineAt.startRow(py);
-    fineAt.addRow(noise.data(), s.grain);
-    mediumAt.startRow(py);
-    mediumAt.addRow(noise.data(), mediumGrain);
-    const auto rowFold = static_cast<float>(rows.fold[y]);
-    if (s.lighting) {
-      const auto rowLight = static_cast<float>(rows.light[y]);
-      for (std::size_t x = 0; x < width; ++x) light[x] = colFold[x] * rowFold * (1 + (colLight[x] + rowLight) * 0.07f);
-    } else {
-      for (std::size_t x = 0; x < width; ++x) light[x] = colFold[x] * rowFold;
+    float* noise = row.noise.data();
+    float* light = row.light.data();
+    fine.startRow(py);
+    medium.startRow(py);
+    {
+      const float *f0 = fine.top(), *f1 = fine.bottom(), *m0 = medium.top(), *m1 = medium.bottom();
+      const float fw = fine.weight(), mw = medium.weight();
+      for (std::size_t x = 0; x < width; ++x) noise[x] = (f0[x] + (f1[x] - f0[x]) * fw) + (m0[x] + (m1[x] - m0[x]) * mw);
+    }
+    {
+      const float rowFold = rows.fold[y], rowLight = 1 + rows.light[y];
+      const float *cf = cols.fold.data(), *cl = cols.light.data();
+      for (std::size_t x = 0; x < width; ++x) light[x] = cf[x] * rowFold * (rowLight + cl[x]);
     }
     if (s.crumple != 0) {
-      // light × (1 + coarse × crumple), by way of a row of coarse values.
-      std::fill(heat.begin(), heat.end(), 0.0f);
-      coarseAt.startRow(py);
-      coarseAt.addRow(heat.data(), crumple);
-      for (std::size_t x = 0; x < width; ++x) light[x] *= 1 + heat[x];
+      coarse.startRow(py);
+      const float *c0 = coarse.top(), *c1 = coarse.bottom();
+      const float cw = coarse.weight();
+      for (std::size_t x = 0; x < width; ++x) light[x] *= c0[x] + (c1[x] - c0[x]) * cw;
     }
     if (s.vignette != 0) {
-      const auto b = static_cast<float>(rows.centred[y]);
-      const auto v = static_cast<float>(s.vignette);
-      for (std::size_t x = 0; x < width; ++x) {
-        const auto a = static_cast<float>(cols.centred[x]);
-        light[x] *= 1 - v * std::clamp(std::sqrt(a * a + b * b) - 0.4f, 0.0f, 1.0f);
-      }
+      const float b = rows.centred[y] * rows.centred[y];
+      const float* a = cols.centred.data();
+      for (std::size_t x = 0; x < width; ++x) light[x] *= 1 - vignette * std::min(std::max(std::sqrt(a[x] * a[x] + b) - 0.4f, 0.0f), 1.0f);
     }
-    // sin(5u + 2v), split into its column and row parts.
-    if (s.sheen != 0)
-      for (std::size_t x = 0; x < width; ++x)
-        sheen[x] = static_cast<float>((cols.sinS[x] * rows.cosS[y] + cols.cosS[x] * rows.sinS[y]) * s.sheen);
-    if (s.scorch)
-      for (std::size_t x = 0; x < width; ++x) heat[x] = static_cast<float>(cols.heat[x] * rows.heat[y]);
-    else if (s.crumple != 0)
-      std::fill(heat.begin(), heat.end(), 0.0f);
-    std::uint8_t* out = image.rgba.data() + y * width * 4;
-    if (s.scorch || s.sheen != 0) {
-      for (std::size_t x = 0; x < width; ++x) {
-        const float paper = noise[x] + sheen[x];
-        store(out + 4 * x, (base[0] + paper) * light[x] * (1 - heat[x] * strength[0]),
-              (base[1] + paper) * light[x] * (1 - heat[x] * strength[1]), (base[2] + paper) * light[x] * (1 - heat[x] * strength[2]));
-      }
+    float* paper = row.paper.data();
+    if (s.sheen != 0) {
+      const float sinR = rows.sinS[y] * static_cast<float>(s.sheen), cosR = rows.cosS[y] * static_cast<float>(s.sheen);
+      const float *sc = cols.sinS.data(), *cc = cols.cosS.data();
+      for (std::size_t x = 0; x < width; ++x) paper[x] = noise[x] + (sc[x] * cosR + cc[x] * sinR);
     } else {
-      // Most papers: no heat and no sheen, so the loop leaves out both.
-      for (std::size_t x = 0; x < width; ++x) {
-        store(out + 4 * x, (base[0] + noise[x]) * light[x], (base[1] + noise[x]) * light[x], (base[2] + noise[x]) * light[x]);
-      }
+      std::copy(row.noise.begin(), row.noise.end(), row.paper.begin());
     }
+    if (s.scorch) {
+      const float rowHeat = rows.heat[y];
+      const float* ch = cols.heat.data();
+      float* heat = row.heat.data();
+      for (std::size_t x = 0; x < width; ++x) heat[x] = ch[x] * rowHeat;
+    }
+    roundRow(row, base, strength);
+    fixDoubts(p, row, py);
+    std::memcpy(image.rgba.data() + y * width * 4, row.words.data(), width * 4);
   }
   return image;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -29,6 +30,107 @@ double meanRed(const PaperImage& image, int y0, int y1) {
 }
 
 // ─── Texture ─────────────────────────────────────────────────────────────────────────────────────
+
+// The texture read straight from its rules, pixel by pixel in double precision: the lattices drawn
+// node by node, each read bilinearly at (u, v), every factor applied in the order written.
+struct ReferenceLattice {
+  int w, h;
+  std::vector<double> nodes;
+
+  ReferenceLattice(SeededRandom& draw, int width, int height) : w(width), h(height) {
+    for (int i = 0; i < w * h; ++i) nodes.push_back(gaussian(draw));
+  }
+
+  double read(double u, double v) const {
+    const double x = std::clamp(u * (w - 1), 0.0, w - 1.0), y = std::clamp(v * (h - 1), 0.0, h - 1.0);
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const int x1 = std::min(w - 1, x0 + 1), y1 = std::min(h - 1, y0 + 1);
+    const auto at = [&](int i, int j) { return nodes[static_cast<std::size_t>(j * w + i)]; };
+    const double fx = x - x0, fy = y - y0;
+    const double top = at(x0, y0) + (at(x1, y0) - at(x0, y0)) * fx;
+    const double bottom = at(x0, y1) + (at(x1, y1) - at(x0, y1)) * fx;
+    return top + (bottom - top) * fy;
+  }
+};
+
+PaperImage referenceTexture(const Json& s, double w, double h, double scale) {
+  SeededRandom draw = seededRandom(s["seed"].get<std::uint32_t>());
+  const double c = std::max(1.0, s.value("grainBlur", 1.2) * 1.4);
+  const ReferenceLattice fine(draw, static_cast<int>(std::max(2.0, std::round(w / c))), static_cast<int>(std::max(2.0, std::round(h / c))));
+  const ReferenceLattice medium(draw, static_cast<int>(w / 40) + 2, static_cast<int>(h / 40) + 2);
+  const ReferenceLattice coarse(draw, static_cast<int>(w / 120) + 2, static_cast<int>(h / 120) + 2);
+  const double theta = draw() * 2 * 3.141592653589793;
+  const double grain = s["grain"].get<double>(), vignette = s.value("vignette", 0.0), crumple = s.value("crumple", 0.0), sheen = s.value("sheen", 0.0);
+  PaperImage image{std::max(1, static_cast<int>(std::round(w * scale))), std::max(1, static_cast<int>(std::round(h * scale))), {}};
+  for (int py = 0; py < image.height; ++py) {
+    for (int px = 0; px < image.width; ++px) {
+      const double u = static_cast<double>(px) / image.width, v = static_cast<double>(py) / image.height;
+      const double noise = fine.read(u, v) * grain + medium.read(u, v) * grain * 0.35;
+      double light = 1;
+      if (vignette != 0) light *= 1 - vignette * std::clamp(std::hypot(2 * u - 1, 2 * v - 1) - 0.4, 0.0, 1.0);
+      if (crumple != 0) light *= 1 + coarse.read(u, v) * crumple * 0.45;
+      if (s.value("lighting", false)) light *= 1 + ((u - 0.5) * std::cos(theta) + (v - 0.5) * std::sin(theta)) * 0.07;
+      for (const Json& f : s.value("folds", Json::array())) {
+        const bool vertical = std::abs(f[2].get<double>() - f[0].get<double>()) < 0.01;
+        if ((vertical && u < f[0].get<double>()) || (!vertical && v >= f[1].get<double>())) light *= 0.985;
+      }
+      const double wave = std::sin(5 * u + 2 * v) * sheen;
+      double heat = 0;
+      if (s.contains("scorch")) {
+        const Json& k = s["scorch"];
+        const double dx = (px / scale - k["x"].get<double>()) / k["rx"].get<double>(), dy = (py / scale - k["y"].get<double>()) / k["ry"].get<double>();
+        heat = std::exp(-(dx * dx + dy * dy));
+      }
+      for (std::size_t ch = 0; ch < 3; ++ch) {
+        const double strength = s.contains("scorch") ? s["scorch"]["strength"][ch].get<double>() : 0;
+        const double value = (s["base"][ch].get<double>() + noise + wave) * light * (1 - heat * strength);
+        image.rgba.push_back(static_cast<std::uint8_t>(std::clamp(std::floor(value + 0.5), 0.0, 255.0)));
+      }
+      image.rgba.push_back(255);
+    }
+  }
+  return image;
+}
+
+// The painted texture computes in single precision and settles doubtful roundings exactly; on
+// every surface feature, size and scale it must give the reference's bytes.
+TEST(PaperTexture, EqualsTheRulesReadPixelByPixel) {
+  Json every = plainSurface();
+  every["grain"] = 9;
+  every["grainBlur"] = 0.6;
+  every["lighting"] = true;
+  every["crumple"] = 0.3;
+  every["vignette"] = 0.4;
+  every["sheen"] = 14;
+  every["folds"] = Json::array({Json::array({0, 0.5, 1, 0.5}), Json::array({0.5, 0, 0.5, 1}), Json::array({0, 0.3, 1, 0.4})});
+  every["scorch"] = {{"x", 60}, {"y", 30}, {"rx", 40}, {"ry", 25}, {"strength", {0.05, 0.5, 0.9}}};
+  Json bright{{"seed", 0}, {"base", {254, 255, 250}}, {"grain", 30}, {"grainBlur", 3}, {"crumple", 0.05}};
+  Json flat{{"seed", 5}, {"base", {201, 101, 57}}, {"grain", 0}, {"folds", Json::array({Json::array({0, 0.5, 1, 0.5})})}, {"lighting", true}};
+  struct Case {
+    const char* name;
+    Json surface;
+    double w, h, scale;
+  };
+  const std::vector<Case> cases{
+      {"every feature", every, 120, 80, 1},
+      {"every feature, scale 2", every, 120, 80, 2},
+      {"every feature, scale 0.75", every, 150, 90, 0.75},
+      {"every feature, a sliver", every, 7, 130, 1.5},
+      {"bright, heavy grain, seed 0", bright, 260, 140, 0.5},
+      {"no grain", flat, 64, 48, 1},
+      {"a note's paper", Json{{"seed", 105}, {"base", {246, 245, 240}}, {"grain", 2.2}, {"lighting", true}, {"crumple", 0.03}}, 250, 414, 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PaperImage fast = paperTexture(c.surface, c.w, c.h, c.scale);
+    const PaperImage reference = referenceTexture(c.surface, c.w, c.h, c.scale);
+    ASSERT_EQ(fast.width, reference.width);
+    ASSERT_EQ(fast.height, reference.height);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < fast.rgba.size(); ++i) differing += fast.rgba[i] != reference.rgba[i];
+    EXPECT_EQ(differing, 0u);
+  }
+}
 
 TEST(PaperTexture, SameSurfaceSizeAndScaleGiveTheSameBytes) {
   Json surface = plainSurface();

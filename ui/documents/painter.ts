@@ -136,10 +136,11 @@ function drawRoughRect(ctx: CanvasRenderingContext2D, m: Extract<Mark, { type: '
   ctx.drawImage(square, m.x + m.w / 2 - side / 2, m.y + m.h / 2 - side / 2, side, side);
 }
 
+// The core hands the texture over in its own memory; putImageData copies it from there once.
 function textureCanvas(surface: Surface, w: number, h: number, scale: number, env: PaintEnv): HTMLCanvasElement {
-  const texture = env.core.paperTexture(surface, w, h, scale);
-  const canvas = newCanvas(env, texture.width, texture.height);
-  context2d(canvas).putImageData(new ImageData(texture.data, texture.width, texture.height), 0, 0);
+  const canvas = newCanvas(env, pixels(w, scale), pixels(h, scale));
+  const ctx = context2d(canvas);
+  env.core.paintPaper(surface, w, h, scale, (image) => ctx.putImageData(image, 0, 0));
   return canvas;
 }
 
@@ -176,10 +177,7 @@ export function renderSheet(sheet: Sheet, scale: number, withOverlay: boolean, e
   const canvas = newCanvas(env, pixels(w, scale), pixels(h, scale));
   const ctx = context2d(canvas);
   const edge: PaperOutline = env.core.paperOutline(w, h, sheet.outline ?? null);
-  if (sheet.surface) {
-    const texture = env.core.paperTexture(sheet.surface, w, h, scale);
-    ctx.putImageData(new ImageData(texture.data, texture.width, texture.height), 0, 0);
-  }
+  if (sheet.surface) env.core.paintPaper(sheet.surface, w, h, scale, (image) => ctx.putImageData(image, 0, 0));
   ctx.scale(scale, scale);
   ctx.save();
   tracePolygon(ctx, edge.points);

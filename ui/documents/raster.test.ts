@@ -38,6 +38,9 @@ function fakeCore(stamps: number[] = []): PaperCore {
     paperTexture: () => {
       throw new Error('no texture in these fixtures');
     },
+    paintPaper: () => {
+      throw new Error('no texture in these fixtures');
+    },
     roughStamp: (_data, rough) => void stamps.push(rough),
     paperOutline: (w, h) => ({ points: [[0, 0], [w, 0], [w, h], [0, h]], holes: [[10, 10, 3]] }),
   };
@@ -52,6 +55,7 @@ const documents: Readonly<Record<string, CaseDocument>> = {
     marks: [{ type: 'line', points: [[0, 0], [10, 10]], stroke: '#000' }],
     overlay: [{ type: 'ellipse', cx: 5, cy: 5, rx: 2, ry: 2, fill: '#f00' }],
   },
+  ruled: { size: [80, 100], blocks: [], surface: { seed: 1, grid: { step: 38, offset: 5, color: '#00f', width: 2 }, folds: [[0, 0, 1, 1]] } } as CaseDocument,
   piece: { size: [60, 40], blocks: [], crop: { of: 'note', outline: [[20, 10], [80, 10], [80, 50], [20, 50]] } },
   orphan: { size: [60, 40], blocks: [], crop: { of: 'gone', outline: [[0, 0], [60, 0], [60, 40]] } },
 };
@@ -112,6 +116,17 @@ describe('sheetRaster', () => {
     expect(e.log.fills[0]).toBe('#f4f1ea');
     expect(e.log.calls).toContain('clip');
     expect(e.log.calls.filter((c) => c === 'arc')).toHaveLength(1);
+  });
+
+  it('puts the texture of a surface from the core at the raster scale, then strokes its lines', () => {
+    const textures: number[] = [];
+    const core: PaperCore = { ...fakeCore(), paintPaper: (_s, _w, _h, scale, use) => (textures.push(scale), use({} as ImageData)) };
+    const e = env({ core });
+    sheetRaster('ruled', 2, e);
+    expect(textures).toEqual([2]);
+    expect(e.log.calls).toContain('putImageData');
+    // Grid x = 5, 43 and y = 5, 43, 81, then the fold and its shadow.
+    expect(e.log.calls.filter((c) => c === 'stroke')).toHaveLength(7);
   });
 
   it('roughens a stamp on its own square canvas with the stamp roughness', () => {

@@ -11,12 +11,13 @@ import { createEffectsPlayer, soundTable } from './effects';
 import { createVoicePlayer } from './voice';
 import type { EffectsPlayer, VoicePlayer } from './types';
 
-/** The runtime's two players over the built-in sounds plus the `sounds` option. */
+/** The runtime's two players over the built-in sounds plus the `sounds` option; `playable` as the platform's. */
 export function createPlayers(
   extraSounds: Readonly<Record<string, string | undefined>> | undefined,
   onSpeaking: (speaking: boolean) => void,
+  playable?: (url: string) => string | Promise<string>,
 ): { sound: EffectsPlayer; voice: VoicePlayer } {
   const sound = createEffectsPlayer(soundTable(builtInSounds, extraSounds));
-  const voice = createVoicePlayer({ createAudio: () => new Audio(), effects: sound, onSpeaking });
+  const voice = createVoicePlayer({ createAudio: () => new Audio(), effects: sound, onSpeaking, playable });
   return { sound, voice };
 }

@@ -21,13 +21,14 @@ class FakeAudio extends EventTarget {
   }
 }
 
-function player(context?: Partial<AudioContext>) {
+function player(context?: Partial<AudioContext>, playable?: (url: string) => string | Promise<string>) {
   const audio = new FakeAudio();
   const speaking: boolean[] = [];
   const voice = createVoicePlayer({
     createAudio: () => audio as unknown as HTMLAudioElement,
     effects: { context: () => context as AudioContext | undefined },
     onSpeaking: (flag) => speaking.push(flag),
+    playable,
   });
   return { audio, voice, speaking };
 }
@@ -115,6 +116,50 @@ describe('voice lines', () => {
     expect(sources).toHaveLength(1);
     expect(audio.volume).toBe(1);
     expect(gains.map((node) => node.gain.value)).toEqual([0.6]);
+  });
+});
+
+describe('playable addresses', () => {
+  /** A platform whose addresses arrive when the test says so, as a fetch of the host's files would. */
+  function slowPlatform() {
+    const waiting = new Map<string, (found: string) => void>();
+    const playable = (url: string) =>
+      new Promise<string>((resolve) => waiting.set(url, (found) => resolve(found)));
+    return { playable, answer: (url: string, found: string) => waiting.get(url)?.(found) };
+  }
+
+  it('plays the address the platform gives, looked up while the line waits out its delay', async () => {
+    const looked: string[] = [];
+    const { audio, voice } = player(undefined, (url) => {
+      looked.push(url);
+      return Promise.resolve(`blob:velmora://localhost/${url.length}`);
+    });
+    voice.play('/voice/a.mp3', 1);
+    expect(looked).toEqual(['/voice/a.mp3']);
+    await vi.advanceTimersByTimeAsync(VOICE_START_DELAY_MS);
+    expect(audio.started).toEqual(['blob:velmora://localhost/12']);
+  });
+
+  it('an address known at once starts the line on time', () => {
+    const { audio, voice } = player(undefined, (url) => `blob:${url}`);
+    voice.play('/voice/a.mp3', 1);
+    vi.advanceTimersByTime(VOICE_START_DELAY_MS);
+    expect(audio.started).toEqual(['blob:/voice/a.mp3']);
+  });
+
+  it.each([
+    ['a newer line', (voice: ReturnType<typeof player>['voice']) => voice.play('/voice/b.mp3', 1), ['blob:b']],
+    ['a stop', (voice: ReturnType<typeof player>['voice']) => voice.stop(), []],
+  ])('an address that arrives after %s starts nothing', async (_name, after, started) => {
+    const platform = slowPlatform();
+    const { audio, voice } = player(undefined, platform.playable);
+    voice.play('/voice/a.mp3', 1);
+    await vi.advanceTimersByTimeAsync(VOICE_START_DELAY_MS);
+    after(voice);
+    platform.answer('/voice/a.mp3', 'blob:a');
+    platform.answer('/voice/b.mp3', 'blob:b');
+    await vi.advanceTimersByTimeAsync(VOICE_START_DELAY_MS);
+    expect(audio.started).toEqual(started);
   });
 });
 

@@ -12,6 +12,8 @@ export interface VoiceEnvironment {
   effects: Pick<EffectsPlayer, 'context'>;
   /** Called with the new value whenever a line becomes audible or stops. */
   onSpeaking(speaking: boolean): void;
+  /** The address the element can play (the platform's `playableUrl`); the line's own when absent. */
+  playable?(url: string): string | Promise<string>;
 }
 
 const SILENCING_EVENTS = ['pause', 'ended', 'error', 'emptied'] as const;
@@ -21,6 +23,8 @@ export function createVoicePlayer(env: VoiceEnvironment): VoicePlayer {
   let source = '';
   let unlocked = false;
   let pending: ReturnType<typeof setTimeout> | undefined;
+  /** Counts requests and stops, so that a late address starts only the newest line. */
+  let serial = 0;
   let gain: GainNode | undefined;
 
   function audio(): HTMLAudioElement {
@@ -62,7 +66,18 @@ export function createVoicePlayer(env: VoiceEnvironment): VoicePlayer {
     }
   }
 
+  /** Looks the address up as the line is requested, so that a fetch runs during the delay. */
+  function playable(url: string): string | Promise<string> {
+    try {
+      const found = env.playable?.(url) ?? url;
+      return typeof found === 'string' ? found : found.catch(() => url);
+    } catch {
+      return url;
+    }
+  }
+
   function stop(): void {
+    serial += 1;
     if (pending !== undefined) clearTimeout(pending);
     pending = undefined;
     try {
@@ -93,9 +108,12 @@ export function createVoicePlayer(env: VoiceEnvironment): VoicePlayer {
     },
     play(url, volume) {
       stop();
+      const request = serial;
+      const address = playable(url);
       pending = setTimeout(() => {
         pending = undefined;
-        start(url, volume);
+        if (typeof address === 'string') start(address, volume);
+        else void address.then((found) => request === serial && start(found, volume));
       }, VOICE_START_DELAY_MS);
     },
     stop,

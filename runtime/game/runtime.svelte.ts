@@ -119,7 +119,11 @@ export class Runtime implements GameRuntime {
     const players =
       parts.sound && parts.voice
         ? { sound: parts.sound, voice: parts.voice }
-        : createPlayers(options.sounds, (speaking) => (this.speaking = speaking));
+        : createPlayers(
+            options.sounds,
+            (speaking) => (this.speaking = speaking),
+            (url) => options.platform.playableUrl(url),
+          );
     this.sound = parts.sound ?? players.sound;
     this.voice = parts.voice ?? players.voice;
     this.preload = parts.preload ?? pagePreloader(this);

@@ -32,6 +32,13 @@ describe('browser adapter', () => {
     expect(createBrowserPlatform('').canQuit).toBe(false);
   });
 
+  it.each(['/assets/opening.mp4', 'velmora://localhost/voice/en-US/a.mp3', ''])(
+    'plays media from the address it is given, at once: "%s"',
+    (url) => {
+      expect(createBrowserPlatform('../').playableUrl(url)).toBe(url);
+    },
+  );
+
   it('answers the web channel and the preferred languages', async () => {
     const platform = createBrowserPlatform('../');
     expect(await platform.channel()).toBe('web');

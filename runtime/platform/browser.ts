@@ -80,6 +80,7 @@ export function createBrowserPlatform(exitUrl = '', scope: Window = window): Pla
       attempt(() => showAppearance(doc, mode), undefined);
     },
     async onBack() {},
+    playableUrl: (url) => url,
     takeLocale: () => takeLocale(scope),
   };
 }

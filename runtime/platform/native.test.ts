@@ -174,3 +174,53 @@ describe('native device rules', () => {
     expect(nativeOn({}).platform.locales()).toEqual(['de-AT']);
   });
 });
+
+describe('native media addresses', () => {
+  /** A page whose fetch answers from a table of statuses (a missing address fails as a network error). */
+  function mediaPage(statuses: Record<string, number>) {
+    const fetched: string[] = [];
+    let made = 0;
+    const media = {
+      async fetch(url: string) {
+        fetched.push(url);
+        const status = statuses[url];
+        if (status === undefined) throw new TypeError('Load failed');
+        return new Response(status === 200 ? `bytes of ${url}` : null, { status });
+      },
+      createObjectURL: () => `blob:velmora://localhost/${++made}`,
+    };
+    const { platform } = nativeOn({}, { ...fakePage(), media });
+    return { platform, fetched, statuses };
+  }
+
+  it('fetches each file once and gives the same blob address every time, at once when known', async () => {
+    const { platform, fetched } = mediaPage({ '/assets/opening.mp4': 200, '/assets/outro.mp4': 200 });
+    const first = await Promise.all([platform.playableUrl('/assets/opening.mp4'), platform.playableUrl('/assets/opening.mp4')]);
+    expect(first).toEqual(['blob:velmora://localhost/1', 'blob:velmora://localhost/1']);
+    expect(await platform.playableUrl('/assets/outro.mp4')).toBe('blob:velmora://localhost/2');
+    expect(platform.playableUrl('/assets/opening.mp4')).toBe('blob:velmora://localhost/1');
+    expect(fetched).toEqual(['/assets/opening.mp4', '/assets/outro.mp4']);
+  });
+
+  it.each([
+    ['a refused fetch', undefined],
+    ['a missing file', 404],
+  ])('%s gives the address itself, and the next call fetches again', async (_name, status) => {
+    const statuses: Record<string, number> = {};
+    if (status !== undefined) statuses['/voice/a.mp3'] = status;
+    const page = mediaPage(statuses);
+    expect(await page.platform.playableUrl('/voice/a.mp3')).toBe('/voice/a.mp3');
+    page.statuses['/voice/a.mp3'] = 200;
+    expect(await page.platform.playableUrl('/voice/a.mp3')).toBe('blob:velmora://localhost/1');
+    expect(page.fetched).toEqual(['/voice/a.mp3', '/voice/a.mp3']);
+  });
+
+  it.each(['', 'data:audio/wav;base64,UklGRg==', 'blob:velmora://localhost/9', 'https://cdn.example/a.mp4'])(
+    'passes "%s" through without fetching',
+    async (url) => {
+      const { platform, fetched } = mediaPage({});
+      expect(await platform.playableUrl(url)).toBe(url);
+      expect(fetched).toEqual([]);
+    },
+  );
+});

@@ -61,6 +61,57 @@ function storeFile(client: IpcClient): PlatformStorage {
   };
 }
 
+// ─── Media as blob addresses ─────────────────────────────────────────────────────────────────────
+
+/** What turning a file into a `blob:` address needs of the page. */
+export interface MediaAccess {
+  fetch(url: string): Promise<Response>;
+  createObjectURL(blob: Blob): string;
+}
+
+// The web view's media player (GStreamer) accepts blob, data, file and http(s) addresses only, so a
+// film or voice line from the asset scheme fails as "source not supported"; fetch does serve it.
+const PLAYABLE_AS_IS = /^(?:blob|data|https?|file):/i;
+
+async function blobUrl(media: MediaAccess, url: string): Promise<string> {
+  const response = await media.fetch(url);
+  if (!response.ok) throw new Error(`${url}: status ${response.status}`);
+  return media.createObjectURL(await response.blob());
+}
+
+/**
+ * One blob address per file for the page's lifetime, given at once after the first fetch; a failed
+ * fetch is forgotten, so the next call tries again.
+ */
+function blobCache(media: MediaAccess): (url: string) => string | Promise<string> {
+  const made = new Map<string, string | Promise<string>>();
+  return (url) => {
+    if (url === '' || PLAYABLE_AS_IS.test(url)) return url;
+    const known = made.get(url);
+    if (known !== undefined) return typeof known === 'string' ? known : known.catch(() => url);
+    const fetching = blobUrl(media, url);
+    made.set(url, fetching);
+    return fetching.then(
+      (blob) => {
+        made.set(url, blob);
+        return blob;
+      },
+      () => {
+        if (made.get(url) === fetching) made.delete(url);
+        return url;
+      },
+    );
+  };
+}
+
+/** The page's fetch (the scope's, for the bridge module's window) and object addresses. */
+function pageMedia(scope: Pick<Window, 'fetch'> = globalThis): MediaAccess {
+  return {
+    fetch: (url) => scope.fetch(url),
+    createObjectURL: (blob) => URL.createObjectURL(blob),
+  };
+}
+
 // ─── The adapter ─────────────────────────────────────────────────────────────────────────────────
 
 async function toggleFullscreen(client: IpcClient): Promise<void> {
@@ -84,6 +135,8 @@ async function channel(client: IpcClient): Promise<string> {
 export interface NativeEnvironment {
   document: Document;
   navigator: Pick<Navigator, 'userAgent' | 'maxTouchPoints' | 'languages' | 'language'>;
+  /** The page's fetch and object addresses; the global ones when absent. */
+  media?: MediaAccess;
 }
 
 /** The native adapter over a command client. */
@@ -92,6 +145,7 @@ export function createNativePlatform(
   env: NativeEnvironment = { document, navigator },
 ): PlatformAdapter {
   const handheld = isPhoneOrTablet(env.navigator);
+  const playable = blobCache(env.media ?? pageMedia());
   return {
     kind: 'native',
     storage: storeFile(client),
@@ -121,6 +175,7 @@ export function createNativePlatform(
         // no system back button then
       }
     },
+    playableUrl: (url) => playable(url),
   };
 }
 
@@ -128,5 +183,9 @@ export function createNativePlatform(
 export function createPlatform(scope: Window = window): PlatformAdapter {
   const handler = nativeHandler(scope);
   if (!handler) throw new Error('the native command bridge is not available');
-  return createNativePlatform(createIpcClient(handler, scope), { document: scope.document, navigator: scope.navigator });
+  return createNativePlatform(createIpcClient(handler, scope), {
+    document: scope.document,
+    navigator: scope.navigator,
+    media: pageMedia(scope),
+  });
 }

@@ -38,6 +38,7 @@ function memoryPlatform(
     requestReview: async () => {},
     appearance: async () => {},
     onBack: async () => {},
+    playableUrl: (url) => url,
   };
   if (address !== undefined) platform.takeLocale = () => address;
   return platform;

@@ -51,6 +51,13 @@ export interface PlatformAdapter {
   /** Registers a handler for the system back request (native); nothing in the browser. */
   onBack(handler: () => void): Promise<void>;
   /**
+   * An address a media element can play, given at once when it is already known. Browser: the
+   * address itself. Native: a `blob:` address of the fetched file (the host's media player refuses
+   * the asset scheme), made once per address; the address itself when the fetch fails, and a later
+   * call fetches again.
+   */
+  playableUrl(url: string): string | Promise<string>;
+  /**
    * Browser only: the address's "locale" query parameter, or "" — removed from the address when
    * present (the history entry is replaced, its state kept).
    */

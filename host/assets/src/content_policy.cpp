@@ -53,13 +53,15 @@ void protectWith(std::vector<Directive>& directives, std::string& html, std::str
 // without 'wasm-unsafe-eval' ("Refused to create a WebAssembly object"), so the game would never
 // start. The keyword admits WebAssembly compilation only; eval and Function stay blocked.
 // connect-src names 'self' besides the IPC endpoints: it replaces default-src for fetch, and the
-// page fetches its own WebAssembly module and sounds from the asset scheme. media-src adds data:
-// because the voice is unlocked with a silent clip built in memory as a data: address.
+// page fetches its own WebAssembly module, sounds, films and voice lines from the asset scheme.
+// media-src adds data: because the voice is unlocked with a silent clip built in memory as a data:
+// address, and blob: because WebKitGTK's media player refuses the asset scheme, so films and voice
+// lines play from blob: addresses of the fetched files.
 std::vector<Directive> policyTemplate(std::string_view ipcOrigin) {
   return {{"default-src", {"'self'"}},
           {"img-src", {"'self'", "data:", "blob:"}},
           {"font-src", {"'self'", "data:"}},
-          {"media-src", {"'self'", "data:"}},
+          {"media-src", {"'self'", "data:", "blob:"}},
           {"style-src", {"'self'", "'unsafe-inline'"}},
           {"script-src", {"'self'", "'wasm-unsafe-eval'"}},
           {"connect-src", {"'self'", "ipc:", std::string(ipcOrigin)}}};

@@ -80,7 +80,7 @@ TEST(ProtectPage, RestoresAMissingDirectiveWithSelf) {
 
 TEST(PolicyTemplate, ReadsAsTheFixedText) {
   EXPECT_EQ(policyText(policyTemplate("http://ipc.localhost")),
-            "default-src 'self'; img-src 'self' data: blob:; font-src 'self' data:; media-src 'self' data:; "
+            "default-src 'self'; img-src 'self' data: blob:; font-src 'self' data:; media-src 'self' data: blob:; "
             "style-src 'self' 'unsafe-inline'; script-src 'self' 'wasm-unsafe-eval'; connect-src 'self' ipc: http://ipc.localhost");
 }
 

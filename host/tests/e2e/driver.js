@@ -38,18 +38,34 @@
   // ─── Sound ────────────────────────────────────────────────────────────────────────────────────
   // Every play() of a media element and how it ended, and the effects' audio context. Errors and
   // refusals of every kind reach run.py as the web view's console lines, from the first script on.
-  const audio = { plays: 0, played: 0, refused: [], errors: [] };
+  // A play is "clip" (the silent unlock clip, a data: address), "voice" (a recorded line) or
+  // "film" (a video).
+  const plays = [];
+  let pressed = false;
   const play = HTMLMediaElement.prototype.play;
+  const kindOf = (el) => (el instanceof HTMLVideoElement ? 'film' : el.src.startsWith('data:') ? 'clip' : 'voice');
   HTMLMediaElement.prototype.play = function () {
-    if (this instanceof HTMLAudioElement) {
-      audio.plays += 1;
-      this.addEventListener('error', () => audio.errors.push(`${this.src.slice(-40)}: ${this.error?.message || this.error?.code}`));
-    }
     const started = play.call(this);
-    if (this instanceof HTMLAudioElement)
-      started.then(() => (audio.played += 1), (e) => audio.refused.push(String(e?.name ?? e)));
+    const entry = { kind: kindOf(this), result: 'pending', gesture: pressed };
+    plays.push(entry);
+    started.then(() => (entry.result = 'played'), (e) => (entry.result = `${e?.name ?? e} (media error ${this.error?.code ?? 'none'})`));
     return started;
   };
+  // A film that fails to load is skipped without ever being played: its error counts instead.
+  document.addEventListener('error', (e) => {
+    if (!(e.target instanceof HTMLVideoElement)) return;
+    const code = e.target.error?.code;
+    plays.push({ kind: 'film', result: `${code === 4 ? 'NotSupportedError' : 'MediaError'} (media error ${code})`, gesture: pressed });
+  }, true);
+  // Every video that reached its "playing" event: which film it is and the scheme of its source
+  // (the web view plays none from the asset scheme; the page hands it blob: addresses).
+  const filmsPlaying = [];
+  const filmRole = (el) =>
+    el.hasAttribute('data-transition') ? 'transition' : el.hasAttribute('data-loop-clip') ? 'loop' : el.hasAttribute('data-outro-video') ? 'outro' : 'other';
+  document.addEventListener('playing', (e) => {
+    if (!(e.target instanceof HTMLVideoElement)) return;
+    filmsPlaying.push({ role: filmRole(e.target), scheme: new URL(e.target.currentSrc || e.target.src, location.href).protocol });
+  }, true);
   const contexts = [];
   if (window.AudioContext) {
     const Native = window.AudioContext;
@@ -60,29 +76,60 @@
       }
     };
   }
-  const audioReport = () => ({ ...audio, contexts: contexts.map((c) => c.state) });
+  // Outcomes by kind, before and after run.py's key press.
+  const audioReport = () => {
+    const count = (gesture) => {
+      const counts = {};
+      for (const { kind, result } of plays.filter((p) => p.gesture === gesture)) counts[`${kind} ${result}`] = (counts[`${kind} ${result}`] ?? 0) + 1;
+      return counts;
+    };
+    return { beforeTheKey: count(false), afterTheKey: count(true), contexts: contexts.map((c) => c.state) };
+  };
 
   // ─── Hand-over to run.py ──────────────────────────────────────────────────────────────────────
-  // run.py writes {"go": phase} into e2e-go.json next to game.json once it has taken its
-  // screenshot or measured the memory; the page waits for that instead of for a guessed time.
+  // run.py writes {"go": "<phase>:<kind>"} into e2e-go.json next to game.json once it has done
+  // its part of a report (taken a screenshot, measured the memory, pressed a key); the page
+  // waits for that instead of for a guessed time.
   const goStore = (await call('plugin:store|load', { path: 'e2e-go.json' })).value;
-  const handOver = async (kind, data) => {
+  const handOver = async (kind, data = {}) => {
     report(kind, data);
-    await until('run.py', async () => {
+    await until(`run.py after "${kind}"`, async () => {
       await call('plugin:store|reload', { rid: goStore });
       const answer = await call('plugin:store|get', { rid: goStore, key: 'go' });
-      return answer.ok && answer.value[1] && answer.value[0] === phase;
+      return answer.ok && answer.value[1] && answer.value[0] === `${phase}:${kind}`;
     }, 60000);
   };
 
+  // A key pressed by run.py on the virtual display: a player's own gesture, after which the web
+  // view lets the page make sound. H asks for a hint, which reads it aloud a second later; until
+  // that line's start has an outcome. A page without a voice player (the stand-in) has none.
+  async function hintAloud() {
+    if (!plays.some((p) => p.kind === 'clip')) return false;
+    await handOver('press', { key: 'h' });
+    pressed = true;
+    await until('the hint to be read aloud', () => plays.some((p) => p.gesture && p.kind === 'voice' && p.result !== 'pending'), 10000);
+    return true;
+  }
+
   // ─── The title screen ─────────────────────────────────────────────────────────────────────────
   const titleDrawn = async () => {
-    await until('the title screen', () => screen() === 'title' && action('new-game'));
-    // Drawn means: its photo decoded, its fonts in, and nothing moving any more.
+    await until('the title screen', () => screen() === 'title' && action('new-game'), 60000);
+    // Drawn means: its photo decoded and its fonts in.
     await until('the title photo', () => [...document.querySelectorAll('[data-title-screen] img')].every((i) => i.complete));
     await document.fonts.ready;
-    const settling = (a) => a.playState === 'running' && a.effect?.getTiming().iterations !== Infinity;
-    await until('the title screen to settle', () => !document.getAnimations().some(settling), 10000).catch(() => undefined);
+    await frame();
+  };
+
+  // Settled: the photo's fade-in and every other short animation over; endless ones and the
+  // photo's slow drift (seconds long) go on.
+  const titleSettled = async () => {
+    const settling = (a) => {
+      const timing = a.effect?.getComputedTiming();
+      return a.playState === 'running' && timing?.iterations !== Infinity && Number(timing?.duration) <= 2000;
+    };
+    const photos = () => [...document.querySelectorAll('[data-title-screen] img')];
+    await until('the title photo to fade in', () => photos().every((i) => Number(getComputedStyle(i).opacity) > 0.99), 10000);
+    await until('the title screen to settle', () => !document.getAnimations().some(settling), 5000).catch(() => undefined);
     await frame();
   };
 
@@ -212,30 +259,49 @@
     return { stayed: location.href === before };
   }
 
+  // ─── The bench ────────────────────────────────────────────────────────────────────────────────
+  // The asset scheme end to end: the web view's request, the host's lookup and decompression, the
+  // response's way back. Every address differs in its query, which the server ignores, so no
+  // cache answers in its place.
+  async function fetchFilm(url, times = 10) {
+    const once = async (n) => (await (await fetch(`${url}?bench=${n}`, { cache: 'no-store' })).arrayBuffer()).byteLength;
+    const bytes = await once(0);
+    const started = performance.now();
+    for (let n = 1; n <= times; n++) await once(n);
+    return { bytes, times, ms: performance.now() - started };
+  }
+
   // ─── The runs ─────────────────────────────────────────────────────────────────────────────────
   try {
     await titleDrawn();
-    await handOver('title', {
+    report('title', {
       maximized: await maximized(),
       size: (await call('plugin:window|inner_size', mainWindow)).value,
       buttons: [...document.querySelectorAll('[data-title-screen] [data-action]')].filter(shown).map((b) => b.dataset.action),
       fonts: fonts(),
     });
+    await titleSettled();
+    await handOver('settled');
     if (phase === 'first') {
       report('restored', { size: await restoredSize() });
       await throughTheIntro();
-      report('started', { state: state() });
+      report('started', { state: state(), opening: Boolean(window.pnc.game().start?.video), films: [...filmsPlaying] });
+      await handOver('room');
       const hotspot = await clickAHotspot();
+      const hinted = await hintAloud();
       const rid = await saved();
-      report('played', { hotspot, state: state(), audio: audioReport() });
+      report('played', { hotspot, hinted, state: state(), audio: audioReport() });
       report('refused', await call('plugin:window|set_title', { label: 'main', value: 'Other' }));
       report('links', await links());
-      // Set and not saved: only the exit can have written it.
+      // Set just before the exit and not saved: it reaches the file only if the store is written
+      // before the process ends.
       await call('plugin:store|set', { rid, key: 'e2e.exit', value: phase });
     } else if (phase === 'second') {
       action('continue').click();
       await until('the game to continue', () => screen() === 'play');
       report('continued', { state: state() });
+    } else if (phase === 'bench' && '__BENCH_FILM__') {
+      report('fetched', await fetchFilm('__BENCH_FILM__'));
     }
     report('exiting');
     await call('plugin:app|exit', { code: 0 });

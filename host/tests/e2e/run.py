@@ -7,9 +7,10 @@
 Run it inside `xvfb-run -a -s "-screen 0 1920x1080x24"`. <host> is velmora_e2e (the host with
 the page-script hook of VELMORA_TEST_SCRIPT) or velmora_e2e_page (the same over the stand-in
 page); <data-dir> is a scratch directory used as XDG_DATA_HOME. Each run leaves the host's output
-in <data-dir>/host-<phase>.log and its title screen in <data-dir>/title-<phase>.png.
+in <data-dir>/host-<phase>.log, its title screen in <data-dir>/title-<phase>.png and the first room
+in room-first.png.
 """
-import hashlib
+import ctypes
 import json
 import os
 import re
@@ -101,6 +102,15 @@ def fake_browser(data):
     return config
 
 
+def silent_sound(data):
+    """An ALSA configuration whose default device swallows every sample: the page's sound runs
+    as on a player's machine, on a display that has no sound card, and stays silent on one that has."""
+    path = os.path.join(data, "alsa.conf")
+    with open(path, "w") as f:
+        f.write("</usr/share/alsa/alsa.conf>\npcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+    return path
+
+
 def opened_urls(data):
     try:
         with open(os.path.join(data, "opened.txt")) as f:
@@ -122,27 +132,29 @@ def go_file(data):
     return os.path.join(store_dir(data), "e2e-go.json")
 
 
-def let_page_go(data, phase):
-    """The page waits for this file (see driver.js) after its title report; written whole."""
+def let_page_go(data, token):
+    """The page waits for this file (see driver.js) after a report that needs run.py; written whole."""
     os.makedirs(store_dir(data), exist_ok=True)
     with open(go_file(data) + ".tmp", "w") as f:
-        json.dump({"go": phase}, f)
+        json.dump({"go": token}, f)
     os.replace(go_file(data) + ".tmp", go_file(data))
 
 
 # ─── One run of the host ─────────────────────────────────────────────────────────────────────────
 
-def run_host(host, data, phase, on_title=None):
+def run_host(host, data, phase, on_settled=None):
     """Runs the host with the driver until it exits: its status, the reports by kind, what
-    on_title measured, and the page's console errors."""
+    on_settled measured once the title screen had settled, and the page's console errors."""
     with open(os.path.join(HERE, "driver.js")) as f:
-        script = f.read().replace("__PHASE__", phase).replace("__ALLOWED_URL__", ALLOWED_URL)
+        script = (f.read().replace("__PHASE__", phase).replace("__ALLOWED_URL__", ALLOWED_URL)
+                  .replace("__BENCH_FILM__", os.environ.get("VELMORA_BENCH_FILM", "")))
     script_path = os.path.join(data, f"driver-{phase}.js")
     with open(script_path, "w") as f:
         f.write(script)
     if os.path.exists(go_file(data)):
         os.remove(go_file(data))
-    env = dict(os.environ, XDG_DATA_HOME=data, XDG_CONFIG_HOME=fake_browser(data), VELMORA_TEST_SCRIPT=script_path)
+    env = dict(os.environ, XDG_DATA_HOME=data, XDG_CONFIG_HOME=fake_browser(data), VELMORA_TEST_SCRIPT=script_path,
+               ALSA_CONFIG_PATH=silent_sound(data))
     started = time.monotonic()
     proc = subprocess.Popen([host], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
                             errors="replace")
@@ -151,45 +163,119 @@ def run_host(host, data, phase, on_title=None):
     watchdog.start()
     with open(os.path.join(data, f"host-{phase}.log"), "w") as log:
         for line in proc.stdout:
-            log.write(line)
+            log.write(f"{time.monotonic() - started:7.2f} {line}")
             if line.startswith("velmora-test: "):
                 report = json.loads(line[len("velmora-test: "):])
                 reports[report["kind"]] = report
                 if report["kind"] == "title":
                     extra["title_seconds"] = time.monotonic() - started
-                    if on_title:
-                        extra.update(on_title(proc.pid, phase) or {})
-                    let_page_go(data, phase)
+                elif report["kind"] == "settled":
+                    if on_settled:
+                        extra.update(on_settled(proc.pid, phase) or {})
+                    let_page_go(data, f"{phase}:settled")
+                    log.write(f"{time.monotonic() - started:7.2f} run.py: the page may go on\n")
+                elif report["kind"] == "room":
+                    if on_settled and "screenshot" in extra:
+                        screenshot(data, "room", still=10)(proc.pid, phase)
+                    let_page_go(data, f"{phase}:room")
+                elif report["kind"] == "press":
+                    press_key(report["key"])
+                    let_page_go(data, f"{phase}:press")
                 elif report["kind"] == "error":
                     print(f"{phase}: the driver stopped: {report['message']} (screen {report.get('screen')})")
             elif match := CONSOLE_ERROR.search(line):
-                extra["errors"].append(match.group(1))
+                extra["errors"].append(match.group(1)[:300])
     status = proc.wait()
     watchdog.cancel()
     return status, reports, extra
 
 
-def screenshot(data):
-    """Takes the screen once two grabs in a row agree, since the web process presents its frame a
-    little after the page has drawn it."""
-    def grab():
-        return subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
-                              capture_output=True, check=True).stdout
+class XImage(ctypes.Structure):
+    """The leading fields of Xlib's XImage."""
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
 
+
+class Display:
+    """The virtual display through Xlib and its XTest extension: real input, which the web view
+    counts as the player's gesture (the page's own synthetic events are not), and screen grabs."""
+
+    def __init__(self):
+        self.x11 = x11 = ctypes.CDLL("libX11.so.6")
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XDisplayWidth.argtypes = x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XGetImage.restype = ctypes.POINTER(XImage)
+        x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                  ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x11.XFree.argtypes = [ctypes.c_void_p]
+        x11.XStringToKeysym.restype = ctypes.c_ulong
+        x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.display = x11.XOpenDisplay(None)
+        if not self.display:
+            fail("cannot open the display")
+        self.size = (x11.XDisplayWidth(self.display, 0), x11.XDisplayHeight(self.display, 0))
+
+    def press(self, name):
+        code = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(name.encode()))
+        self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
+        self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
+        self.x11.XFlush(self.display)
+
+    def grab(self):
+        """The whole screen as 32-bit BGRX pixels."""
+        width, height = self.size
+        image = self.x11.XGetImage(self.display, self.x11.XDefaultRootWindow(self.display), 0, 0, width, height,
+                                   ~0 & 0xFFFFFFFF, 2)  # all planes, ZPixmap
+        if not image or image.contents.bits_per_pixel != 32:
+            fail("cannot grab the screen as 32-bit pixels")
+        pixels = ctypes.string_at(image.contents.data, image.contents.bytes_per_line * height)
+        self.x11.XFree(image.contents.data)
+        self.x11.XFree(image)
+        return pixels
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
+
+
+def press_key(name):
+    display = Display()
+    display.press(name)
+    display.close()
+
+
+def screenshot(data, what="title", still=1):
+    """Takes the screen once two grabs in a row agree (or after a second), since the web process
+    presents its frame a little after the page has drawn it."""
     def take(pid, phase):
-        shots = [grab()]
+        display = Display()
+        shots = [display.grab()]
 
         def stable():
-            shots.append(grab())
-            return hashlib.sha1(shots[-1]).digest() == hashlib.sha1(shots[-2]).digest()
+            shots.append(display.grab())
+            return shots[-1] == shots[-2]
 
-        poll(stable, 10, 0.2)
-        path = os.path.join(data, f"title-{phase}.png")
-        subprocess.run(["convert", "ppm:-", path], input=shots[-1], check=True)
-        # A drawn title screen is not one flat colour.
-        spread = subprocess.run(["convert", path, "-format", "%[fx:standard_deviation]", "info:"],
-                                capture_output=True, text=True, check=True).stdout
-        return {"screenshot": path, "spread": float(spread)}
+        # A backdrop that keeps drifting never holds still.
+        poll(lambda: stable() and len(shots) > still and len(set(shots[-still - 1:])) == 1, 1 + still / 2, 0.1)
+        display.close()
+        width, height = display.size
+        path = os.path.join(data, f"{what}-{phase}.png")
+        subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "bgra:-", "-alpha", "off", path],
+                       input=shots[-1], check=True)
+        # A drawn title screen is not one flat colour: the spread of a sample of its green values.
+        sample = shots[-1][1::4 * 97]
+        mean = sum(sample) / len(sample)
+        spread = (sum((v - mean) ** 2 for v in sample) / len(sample)) ** 0.5 / 255
+        return {"screenshot": path, "spread": spread}
     return take
 
 
@@ -198,7 +284,11 @@ def window_manager():
     if not shutil.which("openbox"):
         return None
     wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # It manages the screen once it has set its check window on the root window.
+    # It manages the screen once it has set its check window on the root window (without xprop,
+    # of x11-utils, the run can only give it a moment).
+    if not shutil.which("xprop"):
+        time.sleep(1)
+        return wm
     poll(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
         ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout, 10)
     return wm
@@ -209,8 +299,8 @@ def window_manager():
 def test(host, data):
     shutil.rmtree(data, ignore_errors=True)
     os.makedirs(data)
-    have_shot = shutil.which("import") and shutil.which("convert")
-    wm = window_manager() if shutil.which("xprop") else None
+    have_shot = shutil.which("convert")
+    wm = window_manager()
     try:
         test_runs(host, data, have_shot, wm is not None)
     finally:
@@ -221,7 +311,8 @@ def test(host, data):
 
 def check_title(phase, reports, extra, have_shot, managed):
     if "title" not in reports:
-        fail(f"{phase} run: no title screen ({reports.get('error')}); host output in host-{phase}.log")
+        fail(f"{phase} run: no title screen ({reports.get('error')}, page errors {extra['errors']}); "
+             f"host output in host-{phase}.log")
     title = reports["title"]
     if title["maximized"] is not True:
         fail(f"{phase} run: the window did not open maximized")
@@ -246,6 +337,32 @@ def check_clean(phase, status, reports, extra):
         fail(f"{phase} run: plugin:app|exit ended the host with status {status}")
 
 
+# WebKitGTK hands media elements to GStreamer, whose WebKit source reads http(s), blob: and data:
+# addresses only: a voice line or film at velmora://localhost/assets/… fails with "media error 4"
+# (source not supported), so the page plays its films and voice lines from blob: addresses of the
+# fetched files. Any failed film or sound fails the run.
+def check_opening(started):
+    """A game with an opening film must have shown it: the film reached its "playing" event."""
+    if not started.get("opening"):
+        return
+    shown = [f for f in started["films"] if f["role"] == "transition"]
+    if not shown:
+        fail(f"the opening film never played (films that played: {started['films']})")
+
+
+def check_media(audio):
+    # The page's own clicks are no gesture, so before the key press the web view refuses sound
+    # (the unlock clip and voice lines); muted films play regardless. The key press must let the
+    # effects' audio context run and the hint's voice line start.
+    if audio["contexts"] and "running" not in audio["contexts"]:
+        fail(f"the player's key press did not unlock the sound: {audio}")
+    films = {o: n for o, n in audio["beforeTheKey"].items() if o.startswith("film ")}
+    after = {o: n for o, n in audio["afterTheKey"].items() if not o.startswith("clip ")}
+    failed = {o: n for o, n in {**films, **after}.items() if not o.endswith(" played")}
+    if failed:
+        fail(f"sound or film failed: {failed} (all: {audio})")
+
+
 def test_runs(host, data, have_shot, managed):
     status, reports, extra = run_host(host, data, "first", screenshot(data) if have_shot else None)
     check_title("first", reports, extra, have_shot, managed)
@@ -254,12 +371,13 @@ def test_runs(host, data, have_shot, managed):
     check_clean("first", status, reports, extra)
     if managed and reports["restored"]["size"] != {"width": 1600, "height": 900}:
         fail(f"the restored window is not 1600 x 900: {reports['restored']}")
+    check_opening(reports["started"])
+    films = reports["started"]["films"]
     played = reports["played"]
     if played["state"] == reports["started"]["state"]:
         fail(f"the hotspot {played['hotspot']} changed nothing")
     audio = played["audio"]
-    if audio["errors"] or audio["refused"]:
-        fail(f"sound failed: {audio}")
+    check_media(audio)
     refused = reports["refused"]
     if refused["ok"] or "not allowed" not in refused["error"]:
         fail(f"plugin:window|set_title was not refused: {refused}")
@@ -287,8 +405,8 @@ def test_runs(host, data, have_shot, managed):
         fail("Continue did not restore the saved state")
     print(f"ok: title screen ({extra.get('screenshot', 'no screenshot')}), fonts "
           f"{reports['title']['fonts']['used']}, new game and hotspot {played['hotspot']} saved, "
-          f"continue restored, sound {audio}, refused command and link rejected, allowed link opened "
-          "outside, exit 0 after writing the store, no console errors")
+          f"continue restored, films playing {films}, sound {audio}, refused command and link rejected, "
+          "allowed link opened outside, exit 0 after writing the store, no console errors")
 
 
 # ─── The bench ───────────────────────────────────────────────────────────────────────────────────
@@ -311,12 +429,20 @@ def bench(host, data, runs=3):
         status, reports, extra = run_host(host, data, "bench", measure)
         if "title" not in reports:
             fail(f"bench: no title screen (status {status}, {reports.get('error')})")
-        results.append(extra)
+        if "error" in reports or status != 0:
+            fail(f"bench: the run failed (status {status}, {reports.get('error')})")
+        results.append(dict(extra, fetched=reports.get("fetched")))
     best = min(r["title_seconds"] for r in results)
     last = results[-1]
     print(f"host start to title screen drawn: {best * 1000:.0f} ms (fastest of {runs})")
     print(f"host memory with the title screen shown ({last['processes']} processes): "
           f"PSS {last['pss'] / 1024:.1f} MiB, RSS {last['rss'] / 1024:.1f} MiB")
+    fetched = [r["fetched"] for r in results if r["fetched"]]
+    if fetched:
+        fastest = min(fetched, key=lambda f: f["ms"] / f["times"])
+        print(f"asset scheme in the web view, fetching a {fastest['bytes'] / 1e6:.2f} MB film: "
+              f"{fastest['bytes'] * fastest['times'] / fastest['ms'] / 1e3:.0f} MB/s, "
+              f"{fastest['ms'] / fastest['times']:.2f} ms a fetch (best of {runs} runs of {fastest['times']})")
 
 
 if __name__ == "__main__":
@@ -330,4 +456,5 @@ if __name__ == "__main__":
     if not os.path.exists(sys.argv[2]):
         print(f"skipped: {sys.argv[2]} does not exist")
         sys.exit(77)
-    (test if sys.argv[1] == "test" else bench)(sys.argv[2], sys.argv[3])
+    # GLib ignores an XDG_DATA_HOME that is not absolute.
+    (test if sys.argv[1] == "test" else bench)(sys.argv[2], os.path.abspath(sys.argv[3]))

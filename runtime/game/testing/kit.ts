@@ -46,6 +46,7 @@ export function fakePlatform(stored: Record<string, string> = {}, takeLocale?: (
     requestReview: async () => undefined,
     appearance: async () => undefined,
     onBack: async (handler) => void backHandlers.push(handler),
+    playableUrl: (url) => url,
   };
   if (takeLocale) platform.takeLocale = takeLocale;
   return platform;

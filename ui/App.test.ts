@@ -47,6 +47,23 @@ describe('root view', () => {
     expect(order).toEqual(modals.map((m) => m.type));
   });
 
+  it('only the topmost modal dims the page; the ones under it are covered, and uncovered again as it closes', async () => {
+    const { h, root } = await app('play', [{ type: 'pause' }, { type: 'settings' }]);
+    const covered = () =>
+      [...root.querySelectorAll('[data-modal]')].map((el) => [el.getAttribute('data-modal'), el.closest('.covered') !== null]);
+    expect(covered()).toEqual([
+      ['pause', true],
+      ['settings', false],
+    ]);
+    expect(root.querySelector('[data-play]')!.closest('.undimmed')).not.toBeNull();
+    h.runtime.popModal();
+    flushSync();
+    expect(covered()).toEqual([['pause', false]]);
+    h.runtime.popModal();
+    flushSync();
+    expect(root.querySelector('[data-play]')!.closest('.undimmed')).toBeNull();
+  });
+
   it('draws any modal type it does not know as the pause menu', async () => {
     const { root } = await app('play', [{ type: 'mystery' } as unknown as Modal]);
     expect([...root.querySelectorAll('[data-modal]')].map((el) => el.getAttribute('data-modal'))).toEqual(['pause']);

@@ -125,17 +125,10 @@ describe('pictures of the shipped case', async () => {
 
 // ─── hotspot fit ─────────────────────────────────────────────────────────────────────────────────
 
-// Shapes whose objects do not yet fill them enough in the current renders (small things lying on
-// the sideboard and under the desk); they are reported, not failed, until the model is fixed.
-const KNOWN_MISFITS = new Set([
-  'kitchen_sink.mug',
-  'hall_sideboard.hoops',
-  'hall_sideboard.scissors',
-  'hall_sideboard.glasses',
-  'hall_sideboard.thread',
-  'bedroom_desk.power_strip',
-  'bedroom_desk.cables',
-]);
+// Shapes whose objects do not yet fill them enough in the current renders; they are reported, not
+// failed, until the model is fixed. The mug by the sink: its shape wants a mug standing lower than
+// the tiled ledge the toaster stands on, and the worktop in front of the ledge is too low for it.
+const KNOWN_MISFITS = new Set(['kitchen_sink.mug']);
 
 describe('fixed hotspot shapes fit their objects', async () => {
   const game = await shippedCase();

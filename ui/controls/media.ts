@@ -2,6 +2,7 @@
 // locator the catalogue lacks is served as it stands.
 
 import { assetTable } from '$content/web/media';
+import type { PlatformAdapter } from '$runtime/platform/types';
 
 const PREFIX = '/assets/';
 
@@ -15,6 +16,15 @@ export function mediaUrl(locator: string | undefined): string {
     if (found) return found;
   }
   return locator;
+}
+
+/**
+ * The served address of a film or clip as its video element can play it: the platform's
+ * `playableUrl` (a `blob:` address in the desktop host), given at once when it is known; "" for none.
+ */
+export function playableMedia(platform: Pick<PlatformAdapter, 'playableUrl'>, locator: string | undefined): string | Promise<string> {
+  const url = mediaUrl(locator);
+  return url === '' ? '' : platform.playableUrl(url);
 }
 
 // The catalogue is keyed by logical path ("scenes/living.webp"); the case names the file only.

@@ -40,6 +40,8 @@ export interface DirectorDeps {
   onShown(scene: string): void;
   /** Zoom, tooltip and hover go back to rest. */
   onReset(): void;
+  /** The address the video element can play (the platform's `playableUrl`); the film's own when absent. */
+  playable?(url: string): string | Promise<string>;
 }
 
 /** Before its first frame a film waits this long for one, then starts all the same. */
@@ -135,13 +137,39 @@ export class SceneDirector {
     if (ticket === this.#counter) this.film = null;
   }
 
-  // Plays the film up to its end; false when it was skipped (an error before its first frame).
-  async #runFilm(video: string, ticket: number): Promise<boolean> {
+  // Plays the film up to its end; false when it was skipped (no playable address or an error
+  // before its first frame). The first-frame wait runs from the request, through the address lookup
+  // (a fetch of the whole file in the desktop host).
+  async #runFilm(request: string, ticket: number): Promise<boolean> {
+    const firstFrame = deadline(FIRST_FRAME_WAIT);
+    const found = this.#playable(request, firstFrame.reached);
+    const video = typeof found === 'string' ? found : await found;
+    if (ticket !== this.#counter || !video) {
+      firstFrame.cancel();
+      return false;
+    }
     this.film = { video, phase: 'load' };
     await this.#settle();
     const el = this.video;
     if (el && el.readyState < HAVE_CURRENT_DATA && !el.error)
-      await waitForEvent(el, ['loadeddata', 'error'], FIRST_FRAME_WAIT);
+      await waitForEvent(el, ['loadeddata', 'error'], firstFrame.reached);
+    firstFrame.cancel();
+    return this.#playFilm(video, ticket);
+  }
+
+  /** The playable address, at once when the platform knows it; "" when it fails or comes too late. */
+  #playable(request: string, late: Promise<void>): string | Promise<string> {
+    let found: string | Promise<string>;
+    try {
+      found = this.#deps.playable?.(request) ?? request;
+    } catch {
+      return '';
+    }
+    if (typeof found === 'string') return found;
+    return Promise.race([found.catch(() => ''), late.then(() => '')]);
+  }
+
+  async #playFilm(video: string, ticket: number): Promise<boolean> {
     if (ticket !== this.#counter || !this.film) return false;
     if (!this.video || this.video.error) {
       this.film = null;
@@ -172,12 +200,23 @@ export function wait(ms: number): Promise<void> {
   return new Promise((resolve) => setTimeout(resolve, ms));
 }
 
-/** Resolves with the first of the events, or with "timeout" after `ms`. */
-export function waitForEvent(el: FilmElement, types: string[], ms: number): Promise<string> {
+/** A timer that can be shared by several waits: `reached` resolves when it fires. */
+export function deadline(ms: number): { reached: Promise<void>; cancel(): void } {
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  const reached = new Promise<void>((resolve) => (timer = setTimeout(resolve, ms)));
+  return { reached, cancel: () => clearTimeout(timer) };
+}
+
+/** Resolves with the first of the events, or with "timeout" after `ms` or once `ms` (a deadline) is reached. */
+export function waitForEvent(el: FilmElement, types: string[], ms: number | Promise<void>): Promise<string> {
   return new Promise((resolve) => {
     const listeners = types.map((type) => [type, () => finish(type)] as const);
-    const timer = setTimeout(() => finish('timeout'), ms);
+    let done = false;
+    const timer = typeof ms === 'number' ? setTimeout(() => finish('timeout'), ms) : undefined;
+    if (typeof ms !== 'number') void ms.then(() => finish('timeout'));
     function finish(result: string) {
+      if (done) return;
+      done = true;
       clearTimeout(timer);
       for (const [type, listener] of listeners) el.removeEventListener(type, listener);
       resolve(result);

@@ -23,6 +23,7 @@ interface Setup {
   aspects?: Record<string, number | undefined>;
   films?: Record<string, string>;
   still?: boolean;
+  playable?: DirectorDeps['playable'];
 }
 
 function director(setup: Setup = {}) {
@@ -35,6 +36,7 @@ function director(setup: Setup = {}) {
     still: () => setup.still ?? false,
     onShown: (scene) => void shown.push(scene),
     onReset: () => {},
+    playable: setup.playable,
   };
   const d = new SceneDirector(deps, async () => {
     d.video = video;
@@ -191,5 +193,52 @@ describe('transition film', () => {
     await vi.advanceTimersByTimeAsync(10_000);
     expect(shown).toEqual(['a', 'c']);
     expect(video.played).toBe(0);
+  });
+});
+
+describe('film addresses from the platform', () => {
+  const films = { 'a>b': '/a-b.mp4' };
+  /** An address that the platform gives `after` ms after it is asked (never when undefined). */
+  function slowly(after: number | undefined, answer = 'blob:velmora://localhost/1') {
+    return () =>
+      new Promise<string>((resolve) => {
+        if (after !== undefined) setTimeout(() => resolve(answer), after);
+      });
+  }
+
+  it('the film plays the address the platform gives', async () => {
+    const { d } = director({ films, playable: slowly(500) });
+    await d.change('a');
+    void d.change('b');
+    await vi.advanceTimersByTimeAsync(500);
+    expect(d.film).toEqual({ video: 'blob:velmora://localhost/1', phase: 'load' });
+  });
+
+  it('the 3000 ms first-frame wait counts from the request, not from the address', async () => {
+    const { d, video } = director({ films, playable: slowly(1000) });
+    await d.change('a');
+    void d.change('b');
+    await vi.advanceTimersByTimeAsync(2999);
+    expect(d.film?.phase).toBe('load');
+    await vi.advanceTimersByTimeAsync(1);
+    expect(d.film?.phase).toBe('in');
+    await vi.advanceTimersByTimeAsync(400);
+    expect(video.played).toBe(1);
+  });
+
+  it.each([
+    { name: 'no address within 3000 ms', playable: slowly(undefined), wait: 3000 },
+    { name: 'a failed lookup', playable: () => Promise.reject(new Error('Load failed')), wait: 0 },
+    { name: 'a lookup that throws', playable: (): string => { throw new Error('no bridge'); }, wait: 0 },
+  ])('$name counts as a failed film', async ({ playable, wait }) => {
+    const { d, video } = director({ films, playable });
+    await d.change('a');
+    const change = d.change('b');
+    await vi.advanceTimersByTimeAsync(wait);
+    await change;
+    expect(d.film).toBeNull();
+    expect(video.played).toBe(0);
+    expect(d.shown).toBe('b');
+    expect(d.leaving).toBe('a');
   });
 });

@@ -1,6 +1,7 @@
 // What lies under a point of the stage: the exit arrows first (they do not zoom), then the visible
 // hotspots in list order under the zoomed photo, and for a finger the nearest hotspot within reach.
-// The polygon rules themselves are the core's.
+// The polygon rules themselves are the core's; the hotspot step is one call of its scene hit test,
+// since a call per hotspot costs about a millisecond per pointer move in a busy room.
 
 import type { Exit, ExitDir, Hotspot, Point } from '$runtime/game/case';
 import { arrowHit, type RegionBox } from './arrows';
@@ -18,6 +19,8 @@ export interface StagePoint {
 
 export interface HitRules {
   regionOf(dir: ExitDir): RegionBox;
+  /** The core's answer for a normalised point of the current scene: its exit regions, then its visible hotspots. */
+  hitScene(point: Point): Hover;
   pointInPolygon(polygon: readonly Point[], point: Point): boolean;
   distanceToPolygon(polygon: readonly Point[], point: Point): number;
 }
@@ -35,7 +38,13 @@ export function hitStage(
   const [sw, sh] = at.stageSize;
   if (sw <= 0 || sh <= 0) return null;
   const point: Point = [at.stage[0] / sw, at.stage[1] / sh];
-  for (const spot of hotspots) if (rules.pointInPolygon(spot.shape, point)) return { kind: 'hotspot', id: spot.id };
+  const found = rules.hitScene(point);
+  if (found?.kind === 'hotspot') return found;
+  // The core tests exit regions on the photo, but here they were tested unzoomed above: a zoomed
+  // point in a region may still lie on a hotspot.
+  if (found?.kind === 'exit') {
+    for (const spot of hotspots) if (rules.pointInPolygon(spot.shape, point)) return { kind: 'hotspot', id: spot.id };
+  }
   return touch ? nearestInReach(at.stage, sw, sh, hotspots, rules) : null;
 }
 

@@ -28,7 +28,9 @@ SCENES = {
         S("checklist", "checklist", ("wall",), 0.003),
         S("wall_art", "sketches", ("wall",), 0.005),
         S("frame_desk", "framed", ("wall",), 0.03, frame="#f0c030", svg=M.svg_doc(400, 500, quorril_svg(200, 260, 120, "#4ab0a0"), "#fdf0d8"), px=400, py=500),
-        S(None, "slab", ("z", 0.75), 1.3, rect=(0, 60, 100, 72.5), key="desk", mat=M.wood("#d8c4a0", "#e8d8b8"), grow=1.5),
+        S(None, "slab", ("z", 0.75), 1.3, rect=(0, 60, 100, 72.5), key="desk", mat=M.wood("#d8c4a0", "#e8d8b8"), grow=1.5,
+          # a thin top: we sit close at its edge, and a thicker one hides the shelf underneath
+          t=0.02),
         S(None, "slab", ("z", 0.3), 1.1, rect=(0, 60, 100, 100), mat=M.wood("#d8c4a0", "#e8d8b8"), grow=1.5, t=0.02),
         S("books", "books_row", ("z", 0.75), 0.22),
         S("pencils", "pencils", ("z", 0.75), 0.08),
@@ -39,8 +41,8 @@ SCENES = {
         S("phone", "phone", ("z", 0.75), 0.07, inset=0.8),
         S("headphones", "headphones", ("z", 0.75), 0.15),
         S("folder", "folder", ("z", 0.75), 0.25, color="#c8283a"),
-        S("power_strip", "power_strip", ("z", 0.3), 0.05, inset=1.3, color="#3a3a3a"),
-        S("cables", "cables", ("z", 0.3), 0.25, n=4, color="#222222", coil=True, inset=1.25),
+        S("power_strip", "power_strip", ("z", 0.3), 0.05, inset=1.0, tall=0.2, color="#3a3a3a"),
+        S("cables", "cables", ("z", 0.3), 0.25, n=4, color="#222222", coil=True, inset=1.1, tall=0.35, loops=4),
     ],
     "bedroom_bed": [
         S("wardrobe", "wardrobe", ("wall",), 0.45, front="#f0ede6", wood=("#d8c4a0", "#e8d8b8"), legs=0),

@@ -15,7 +15,7 @@ from .scene import BUILDERS, clear
 
 ITEMS = {
     # builder, frame w, h, dp (metres), params, camera distance, pitch (degrees below level)
-    "scissors": ("scissors", 0.22, 0.02, 0.22, {"tip": (0.1, 0.2), "grip": (-0.08, -0.02)}, 0.75, 80),
+    "scissors": ("scissors", 0.22, 0.02, 0.22, {"tip": (0.1, 0.2), "grip": (-0.08, -0.02), "stout": 1.4}, 0.95, 80),
     "tea_towel": ("towel_roll", 0.3, 0.09, 0.22, {"n": 3, "colors": ["#b8322a", "#f0ece0", "#b8322a"]}, 0.8, 45),
     "earring": ("earring", 0.03, 0.045, 0.02, {}, 0.16, 10),
 }
@@ -45,7 +45,9 @@ def build(kind, name):
     sc.collection.objects.link(cam)
     d = dist
     a = math.radians(pitch)
-    target = Vector((0.01, -0.03, 0.0)) if name == "scissors" else Vector((0, 0, h * 0.5))
+    # the scissors lie on the diagonal from their handles to the blade tip: aim at the middle of
+    # that span (the frame's root sits dp/2 in front of the origin)
+    target = Vector((-0.01, -0.05, 0.0)) if name == "scissors" else Vector((0, 0, h * 0.5))
     cam.location = target + Vector((0, -d * math.cos(a), d * math.sin(a)))
     cam.rotation_euler = (target - cam.location).to_track_quat("-Z", "Y").to_euler()
     sc.camera = cam

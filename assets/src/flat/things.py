@@ -39,16 +39,18 @@ def scissors(f, p):
     steel = M.metal("#d0d0d4", 0.18)
     handle = M.plastic(p.get("color", "#1f1f1f"), 0.35)
     s = p.get("scale", 1.0)
+    # `stout` thickens the blades and the handle loops (dressmaker's shears) without lengthening them
+    k_ = p.get("stout", 1.0)
     rootx, rooty = grip
     def at(t, off=0.0):
         return (rootx + dx * t - math.sin(a) * off, rooty + dy * t + math.cos(a) * off)
     bl = L * 0.6
     for k, off in enumerate((-0.012, 0.012)):
         cx, cy = at(0.62, off * 0.3 * s)
-        box(f.root, (cx, cy, 0.004 + 0.003 * k), (bl, 0.022 * s, 0.004), steel, 0.002, "blade", rot=(0, 0, a + (0.04 if k else -0.04)))
+        box(f.root, (cx, cy, 0.004 + 0.003 * k), (bl, 0.022 * s * min(k_, 1.3), 0.004), steel, 0.002, "blade", rot=(0, 0, a + (0.04 if k else -0.04)))
     for k, off in enumerate((-0.045, 0.045)):
         cx, cy = at(0.14, off * s)
-        torus(f.root, (cx, cy, 0.008), 0.038 * s, 0.011 * s, handle, "loop", rot=(0, 0, a), scale=(1.4, 1.0, 0.6))
+        torus(f.root, (cx, cy, 0.008), 0.038 * s, 0.011 * s * k_, handle, "loop", rot=(0, 0, a), scale=(1.4, 1.0, 0.6))
     cx, cy = at(0.3)
     cyl(f.root, (cx, cy, 0.004), 0.008, 0.012, M.metal("#888888"), rot=(0, 0, 0))
 
@@ -60,8 +62,13 @@ def glasses(f, p):
     r = w * 0.2
     for sx in (-1, 1):
         torus(f.root, (sx * w * 0.23, f.dp * 0.4, r * 0.7), r, r * 0.1, frame, rot=(math.pi / 2 - 0.4, 0, 0), scale=(1.2, 1, 1))
-        plane(f.root, (sx * w * 0.23, f.dp * 0.4, r * 0.7), r * 2.1, r * 1.7, M.glass(), "lens", rot=(math.pi / 2 - 0.4, 0, 0))
-        box(f.root, (sx * w * 0.3, f.dp * 0.7, 0.008), (w * 0.45, 0.006, 0.006), frame, 0.002, rot=(0, 0, sx * 0.1))
+        if p.get("oval_lens"):
+            # a thin oval lens that fills the rim and stays inside it
+            sphere(f.root, (sx * w * 0.23, f.dp * 0.4, r * 0.7), (r * 2.3, r * 1.9, r * 0.12), M.glass(), "lens", rot=(math.pi / 2 - 0.4, 0, 0))
+        else:
+            plane(f.root, (sx * w * 0.23, f.dp * 0.4, r * 0.7), r * 2.1, r * 1.7, M.glass(), "lens", rot=(math.pi / 2 - 0.4, 0, 0))
+        # the folded temples lie behind the rims, `fold` of the depth back
+        box(f.root, (sx * w * 0.3, f.dp * p.get("fold", 0.7), 0.008), (w * 0.45, 0.006, 0.006), frame, 0.002, rot=(0, 0, sx * 0.1))
     box(f.root, (0, f.dp * 0.4, r * 0.9), (w * 0.08, 0.005, 0.006), frame, 0.002)
 
 
@@ -97,8 +104,10 @@ def jewellery_dish(f, p):
 
 def hoops(f, p):
     w, h = f.w, f.h
-    for k, sx in enumerate((-0.22, 0.22)):
-        torus(f.root, (sx * w, f.dp / 2, h * 0.5), min(w * 0.24, h * 0.45), min(w * 0.24, h * 0.45) * 0.18, M.metal("#d8b04a", 0.25), rot=(math.pi / 2 - 0.9 + k * 0.3, 0, 0))
+    # `spread`: the hoops' centres off the middle, in widths; `wire`: the wire's thickness, in radii
+    spread, wire = p.get("spread", 0.22), p.get("wire", 0.18)
+    for k, sx in enumerate((-spread, spread)):
+        torus(f.root, (sx * w, f.dp / 2, h * 0.5), min(w * 0.24, h * 0.45), min(w * 0.24, h * 0.45) * wire, M.metal("#d8b04a", 0.25), rot=(math.pi / 2 - 0.9 + k * 0.3, 0, 0))
 
 
 def thread(f, p):
@@ -106,6 +115,15 @@ def thread(f, p):
     w, h = f.w, f.h
     cols = p.get("colors", ["#7b2fbf", "#2f6fb5", "#e8e2d6"])
     n = len(cols)
+    if p.get("lying"):
+        # spools tipped over on their sides, one behind the other, the first in front
+        r, L = w * 0.16, w * 0.7
+        for i, c in enumerate(cols):
+            y = r * 1.15 + i * r * 2.3
+            cyl(f.root, (-L / 2, y, r), r * 0.85, L, M.fabric(c, weave=800), rot=(0, math.pi / 2, 0))
+            for x0 in (-L / 2 - 0.004, L / 2 - 0.004):
+                cyl(f.root, (x0, y, r), r, 0.008, M.wood("#d8c4a0", "#e8d8b8"), rot=(0, math.pi / 2, 0))
+        return
     for i, c in enumerate(cols):
         x = -w / 2 + w * (i + 0.5) / n
         cyl(f.root, (x, f.dp * (0.3 + 0.2 * i), 0), w / n * 0.4, h * 0.8, M.fabric(c, weave=800))
@@ -189,11 +207,23 @@ def cables(f, p):
             box(f.root, ((x0 + x1) / 2, (y0 + y1) / 2, 0.004 + 0.003 * k), (L, 0.007, 0.007), mat, 0.003, "cable", rot=(0, 0, math.atan2(y1 - y0, x1 - x0)))
     box(f.root, (f.w * 0.3, f.dp * 0.5, 0.015), (0.05, 0.04, 0.03), mat, 0.008, "plug")
     if p.get("coil"):
-        lumpy(f.root, (0, f.dp * 0.5, f.h * 0.4), (f.w * 0.75, f.dp * 0.5, f.h * 0.8), M.plastic(p.get("color", "#222222"), 0.4), amount=0.25, seed=9)
+        # `tall`: the heap's least height, in widths
+        hh = max(f.h, f.w * p.get("tall", 0.0))
+        lumpy(f.root, (0, f.dp * 0.5, hh * 0.4), (f.w * 0.75, f.dp * 0.5, hh * 0.8), M.plastic(p.get("color", "#222222"), 0.4), amount=0.25, seed=9)
+        # `loops`: coils of cable lying over the heap, so that it reads as cable and not as a sack
+        wire = M.plastic(p.get("wire", "#4a4a4a"), 0.2)
+        for k in range(p.get("loops", 0)):
+            x = (k / max(p["loops"] - 1, 1) - 0.5) * f.w * 0.5
+            R = f.w * rnd.uniform(0.14, 0.2)
+            # hung over the front of the heap, where the camera sees them whole
+            torus(f.root, (x, f.dp * rnd.uniform(0.12, 0.2), hh * rnd.uniform(0.35, 0.6)), R, 0.007, wire, "coil",
+                  rot=(rnd.uniform(1.2, 1.5), rnd.uniform(-0.3, 0.3), rnd.uniform(-0.4, 0.4)))
 
 
 def power_strip(f, p):
-    w, h, dp = f.w, f.h, f.dp
+    # `tall`: the least height, in widths (a frame seen from above comes out flatter than the strip)
+    w, dp = f.w, f.dp
+    h = max(f.h, w * p.get("tall", 0.0))
     # standing on its edge against the desk leg, sockets towards us
     box(f.root, (0, dp / 2, h / 2), (w, min(dp, 0.05), h), M.plastic(p.get("color", "#f2f2f0"), 0.4), 0.01)
     for i in range(5):

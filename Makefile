@@ -97,6 +97,12 @@ bench: deps
 	@echo
 	@echo "Browser (Chromium, loopback server):"
 	@node tests/e2e/bench.mjs
+	@echo
+	@echo "Asset table (serving a 1 MB film against Brotli's raw decoding):"
+	@$(BUILD)/bin/asset_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true | grep -E '_median|^Benchmark'
+	@echo
+	@echo "Desktop host (virtual display):"
+	@host/bench/run.sh $(BUILD)
 
 # With a display the desktop window opens; without one the browser build is served on loopback.
 play: deps

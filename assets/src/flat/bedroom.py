@@ -42,7 +42,7 @@ SCENES = {
         S("headphones", "headphones", ("z", 0.75), 0.15),
         S("folder", "folder", ("z", 0.75), 0.25, color="#c8283a"),
         S("power_strip", "power_strip", ("z", 0.3), 0.05, inset=1.0, tall=0.2, color="#3a3a3a"),
-        S("cables", "cables", ("z", 0.3), 0.25, n=4, color="#222222", coil=True, inset=1.1, tall=0.35, loops=4),
+        S("cables", "cables", ("z", 0.3), 0.25, n=4, color="#222222", coil=True, inset=1.1, tall=0.16, loops=4),
     ],
     "bedroom_bed": [
         S("wardrobe", "wardrobe", ("wall",), 0.45, front="#f0ede6", wood=("#d8c4a0", "#e8d8b8"), legs=0),

@@ -207,17 +207,16 @@ def cables(f, p):
             box(f.root, ((x0 + x1) / 2, (y0 + y1) / 2, 0.004 + 0.003 * k), (L, 0.007, 0.007), mat, 0.003, "cable", rot=(0, 0, math.atan2(y1 - y0, x1 - x0)))
     box(f.root, (f.w * 0.3, f.dp * 0.5, 0.015), (0.05, 0.04, 0.03), mat, 0.008, "plug")
     if p.get("coil"):
-        # `tall`: the heap's least height, in widths
-        hh = max(f.h, f.w * p.get("tall", 0.0))
+        # `tall`: the heap's height in widths (low enough under a desk to show the coil on top)
+        hh = f.w * p["tall"] if "tall" in p else f.h
         lumpy(f.root, (0, f.dp * 0.5, hh * 0.4), (f.w * 0.75, f.dp * 0.5, hh * 0.8), M.plastic(p.get("color", "#222222"), 0.4), amount=0.25, seed=9)
         # `loops`: coils of cable lying over the heap, so that it reads as cable and not as a sack
         wire = M.plastic(p.get("wire", "#4a4a4a"), 0.2)
         for k in range(p.get("loops", 0)):
-            x = (k / max(p["loops"] - 1, 1) - 0.5) * f.w * 0.5
-            R = f.w * rnd.uniform(0.14, 0.2)
-            # hung over the front of the heap, where the camera sees them whole
-            torus(f.root, (x, f.dp * rnd.uniform(0.12, 0.2), hh * rnd.uniform(0.35, 0.6)), R, 0.007, wire, "coil",
-                  rot=(rnd.uniform(1.2, 1.5), rnd.uniform(-0.3, 0.3), rnd.uniform(-0.4, 0.4)))
+            # the turns of one coil lying on top of the heap, tipped a little towards the camera
+            R = f.w * 0.24 * (1 - 0.07 * k) * rnd.uniform(0.95, 1.05)
+            torus(f.root, (rnd.uniform(-0.01, 0.01), f.dp * 0.45, hh * 0.82 + 0.005 * k), R, 0.0045, wire, "coil",
+                  rot=(0.45 + rnd.uniform(-0.08, 0.08), rnd.uniform(-0.1, 0.1), rnd.uniform(-0.3, 0.3)), scale=(1.0, 0.8, 1.0))
 
 
 def power_strip(f, p):

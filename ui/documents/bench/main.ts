@@ -15,7 +15,7 @@ import { shippedOptions } from '$runtime/config';
 import type { Modal } from '$runtime/game/types';
 import PhoneView from '$content/quorril/views/PhoneView.svelte';
 import Harness from '../../puzzles/testing/Harness.svelte';
-import { ROLES } from './roles';
+import { fontRoles as ROLES } from '$content/web/fonts';
 import Gallery from './Gallery.svelte';
 import { sheetRaster } from '../painter';
 import { RasterCache } from '../raster';

@@ -1,8 +1,11 @@
-// The font roles of the documents, for the gallery while the media build has not filled its table.
+// The font roles that documents and decals name: a CSS family list and a weight each.
 
-import type { FontRole } from '$runtime/game/types';
+export interface FontRole { family: string; weight: number }
+export type FontRoles = Record<string, FontRole>;
 
-export const ROLES: Record<string, FontRole> = {
+// Each handwriting and typewriter role whose first family lacks Cyrillic names one after it that
+// has it (Neucha, Bad Script, PT Mono), so that Russian texts keep a matching hand.
+export const fontRoles: FontRoles = {
   hand: { family: "'Caveat', cursive", weight: 500 },
   hand_bold: { family: "'Caveat', cursive", weight: 700 },
   hand_marek: { family: "'Reenie Beanie', 'Neucha', 'Caveat', cursive", weight: 400 },

@@ -26,6 +26,9 @@ export function failureText(
   return parts.filter((part) => part !== '').join(' ');
 }
 
+// The number keys of a keypad, in grid order; the empty string is the blank cell left of 0.
+export const KEYPAD_KEYS: readonly string[] = ['1', '2', '3', '4', '5', '6', '7', '8', '9', '', '0', '⌫'];
+
 export function isDigit(key: string): boolean {
   return key.length === 1 && key >= '0' && key <= '9';
 }

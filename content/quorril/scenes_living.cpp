@@ -31,7 +31,7 @@ std::vector<Hotspot> livingHotspots() {
                              "pills missing. That would explain my head.")}),
            branchAlways({say("Crumbs, a hair tie and one lost euro cent. The cushion has told me its secret.")})}),
       makeZoomHotspot("air", "Air monitor", rectShape(90.5, 58, 99.5, 64.5), "cu_monitor"),
-      plainSpot("small_quorril", "Small quorril", polyShape({{20.6, 86.3}, {23.4, 83.2}, {24.2, 82.8}, {24, 83.8}, {20.1, 89.1}, {16.9, 92}}),
+      plainSpot("small_quorril", "Small quorril", polyShape({{28.1, 74.8}, {30.2, 74.8}, {31.5, 76.2}, {31.5, 77.5}, {29.4, 80.5}, {28.1, 80.5}}),
                 "A pocket-sized quorril, wedged into the sofa beside me. It watched me sleep and kept its opinions "
                 "to itself."),
       makeHotspot(
@@ -81,7 +81,7 @@ std::vector<Hotspot> livingHotspots() {
                      journal("The living-room TV was still logged in to Marek's profile. His recent searches "
                              "were all about money, and how to get some fast.")}),
            branchAlways({say("Marek's search history is still glowing. Every line of it is about money.")})}),
-      plainSpot("cabinet", "TV cabinet", polyShape({{75.8, 56.4}, {92.4, 56.4}, {100, 57.6}, {100, 69.9}, {98.2, 72.7}, {82.3, 72.7}, {77.3, 69.3}, {76, 66.6}}),
+      plainSpot("cabinet", "TV cabinet", polyShape({{75.8, 57.4}, {92.7, 57.4}, {100, 58.8}, {100, 71.1}, {98.4, 73.6}, {81.8, 73.6}, {77.3, 70.3}, {76, 67.6}}),
                 "Game controllers, Zofia's first-aid manuals and a drawer of takeaway menus. Every family's archive."),
       plainSpot("switch", "Light switch", polyShape({{39.1, 37.1}, {42.4, 37.1}, {42.4, 42}, {39.1, 42}}),
                 "The light switch. I leave it off; the late sun is kinder to my head."),

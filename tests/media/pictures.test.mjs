@@ -125,11 +125,6 @@ describe('pictures of the shipped case', async () => {
 
 // ─── hotspot fit ─────────────────────────────────────────────────────────────────────────────────
 
-// Shapes whose objects do not yet fill them enough in the current renders; they are reported, not
-// failed, until the model is fixed. The mug by the sink: its shape wants a mug standing lower than
-// the tiled ledge the toaster stands on, and the worktop in front of the ledge is too low for it.
-const KNOWN_MISFITS = new Set(['kitchen_sink.mug']);
-
 describe('fixed hotspot shapes fit their objects', async () => {
   const game = await shippedCase();
   const report = JSON.parse(readFileSync(new URL('tools/media/flat/fit.json', root), 'utf8'));
@@ -140,7 +135,7 @@ describe('fixed hotspot shapes fit their objects', async () => {
 
   for (const id of measured)
     for (const h of game.scenes[id].hotspots.filter((x) => !plain(x)))
-      it(`${id}.${h.id}: ≥ 80 % of the object inside, ≥ 40 % of the shape covered`, { todo: KNOWN_MISFITS.has(`${id}.${h.id}`) }, () => {
+      it(`${id}.${h.id}: ≥ 80 % of the object inside, ≥ 40 % of the shape covered`, () => {
         const fit = report[id]?.[h.id];
         assert.ok(fit, 'not in the fit report');
         assert.ok(fit.inside >= 0.8, `inside ${fit.inside}`);

@@ -66,7 +66,7 @@ SCENES = {
         S("lamp", "lamp_table", ("z", 0.55), 0.25, watts=30),
         S("fox", "fox", ("z", 0.55), 0.1),
         S("manga", "books_stack", ("z", 0.55), 0.18, n=4),
-        S("plush", "plush", ("z", 0.55), 0.15, color="#f0a0b0"),
+        S("plush", "plush", ("z", 0.55), 0.15, rect=(9, 37, 24, 61.5), color="#f0a0b0"),
         S("glasses_ns", "glasses", ("top", "manga"), 0.08),
         S("nivea", "tin", ("z", 0.55), 0.08, color="#1a3a8a", band="#ffffff"),
         S("clutter", "cables", ("z", 0.55), 0.15, n=3, color="#e8e2d6"),

@@ -12,7 +12,7 @@ CAMERAS = {
     "living": dict(room="living", pos=(0.0, 0.0, 0.75), dir="N", lens=22),
     "cu_monitor": dict(room="living", pos=(1.3, 1.9, 0.72), dir="N", lens=50),
     # kitchen: x −2..2, y −1.8..1.8 (the sink wall north, stove east, window west)
-    "kitchen_sink": dict(room="kitchen", pos=(0.0, -1.2, 1.7), dir="N", lens=24, shift=-0.05),
+    "kitchen_sink": dict(room="kitchen", pos=(0.0, -1.2, 1.5), dir="N", lens=24, shift=-0.05),
     "kitchen_stove": dict(room="kitchen", pos=(-1.3, 0.0, 1.5), dir="E", lens=26, shift=-0.02),
     "cu_magnets": dict(room="kitchen", pos=(0.8, 0.0, 1.95), dir="E", lens=50),
     "kitchen_dining": dict(room="kitchen", pos=(1.7, 0.0, 1.45), dir="W", lens=24),

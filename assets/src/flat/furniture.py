@@ -6,6 +6,8 @@ Every builder takes a Frame (x right, y away from the camera, z up; the object f
 
 import math
 
+from mathutils import Vector
+
 from . import materials as M
 from .geom import box, cyl, lumpy, plane, prism, sphere, torus
 
@@ -147,12 +149,15 @@ def window(f, p):
     for x in (-w / 2 + fr / 2, w / 2 - fr / 2, 0):
         box(f.root, (x, 0.02, h / 2), (fr, 0.08, h), white, 0.008)
     for z in (fr / 2, h - fr / 2, h * p.get("transom", 0.75)):
-        box(f.root, (0, 0.02, z), (w, 0.08, fr), white, 0.008)
+        # a hair shallower than the uprights, so the joints have no coplanar faces to fight over
+        box(f.root, (0, 0.02, z), (w - 0.002, 0.076, fr), white, 0.008)
     box(f.root, (0, -0.06, -0.02), (w + 0.1, 0.2, 0.04), M.paint("#e8e6e0", 0.3), 0.01, "sill")
     plane(f.root, (0, 0.05, h / 2), w, h, M.glass(), "glass")
     if p.get("view"):
         # the courtyard seen through the panes; it casts no shadow, so the sun still comes in
-        v = plane(f.root, (0, 0.6, h / 2), w * 1.3, h * 1.3, p["view"], "view")
+        # (view_depth: right behind the glass, for a window larger than the wall's opening)
+        k = p.get("view_scale", 1.3)
+        v = plane(f.root, (0, p.get("view_depth", 0.6), h / 2), w * k, h * k, p["view"], "view")
         v.visible_shadow = False
         v.visible_diffuse = False
     if p.get("handle"):
@@ -273,12 +278,18 @@ def plant(f, p):
     cyl(f.root, (0, f.dp / 2, 0), w * 0.3, h * 0.3, M.ceramic(p.get("pot", "#b5603c")), r2=w * 0.36)
     import random
     rnd = random.Random(r)
+    leaf, stem = M.leaf(p.get("leaf", "#3f7a32")), M.leaf(p.get("stem", "#4f6a2a"))
+    base = Vector((0, f.dp / 2, h * 0.27))
     for i in range(p.get("leaves", 14)):
         a = rnd.uniform(0, 6.28)
         rr = rnd.uniform(0, w * 0.3)
-        z = h * rnd.uniform(0.4, 0.9)
-        sphere(f.root, (rr * math.cos(a), f.dp / 2 + rr * math.sin(a) * 0.5, z),
-               (w * 0.28, w * 0.12, h * 0.18), M.leaf(p.get("leaf", "#3f7a32")), rot=(rnd.uniform(-1, 1), rnd.uniform(-1, 1), a))
+        z = h * rnd.uniform(0.36, 0.88)
+        tip = Vector((rr * math.cos(a), f.dp / 2 + rr * math.sin(a) * 0.5, z))
+        # every leaf grows on a stalk out of the pot's soil
+        v = tip - base
+        cyl(f.root, base, max(w * 0.012, 0.0015), v.length, stem, n=8,
+            rot=Vector((0, 0, 1)).rotation_difference(v.normalized()).to_euler(), bevel=0)
+        sphere(f.root, tip, (w * 0.28, w * 0.12, h * 0.18), leaf, rot=(rnd.uniform(-1, 1), rnd.uniform(-1, 1), a))
 
 
 def rug(f, p):

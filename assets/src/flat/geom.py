@@ -206,15 +206,17 @@ def cam_forward(cam):
     return f.normalized()
 
 
-def place(cam, name, rect, support, dp=None, poly=None, yaw=0.0):
+def place(cam, name, rect, support, dp=None, poly=None, yaw=0.0, face=False):
     """Frame for the object shown in `rect` (x0, y0, x1, y1 in percent).
 
-    support: ("z", h) stands it on height h; ("d", m) on the upright plane m metres ahead;
-    ("x", v) / ("y", v) hangs it on that wall plane (its back against the wall)."""
+    support: ("z", h) stands it on height h; ("zd", h, m) on height h, m metres ahead (a thing
+    whose foot the camera sees beyond the back of its support stands at the back, not in the
+    air); ("d", m) on the upright plane m metres ahead; ("x", v) / ("y", v) hangs it on that
+    wall plane (its back against the wall)."""
     x0, y0, x1, y1 = [v / 100 for v in rect]
     o, d = screen_ray(cam, (x0 + x1) / 2, y1)
     fwd = cam_forward(cam)
-    kind, val = support
+    kind, val = support[:2]
     on_wall = kind in ("x", "y", "w")
     if kind == "w":
         kind = "d"
@@ -222,6 +224,10 @@ def place(cam, name, rect, support, dp=None, poly=None, yaw=0.0):
         b = hit_plane(o, d, Vector((0, 0, val)), Vector((0, 0, 1)))
         if b is None:
             b = o + d * 2.0
+        n = fwd
+    elif kind == "zd":
+        b = hit_plane(o, d, o + fwd * max(support[2], 0.05), fwd) or o + fwd * max(support[2], 0.05)
+        b.z = val
         n = fwd
     elif kind == "d":
         p0 = o + fwd * val
@@ -252,7 +258,8 @@ def place(cam, name, rect, support, dp=None, poly=None, yaw=0.0):
     # (the far edge of the top face) for a camera above: keep the lower of the two
     h_front = onp((x0 + x1) / 2, y0).z - b.z
     h_back = onp((x0 + x1) / 2, y0, b + n * dp).z - b.z
-    h = max(min(h_front, h_back), 0.005)
+    # (face: the front face fills the box, for a cabinet under a worktop that hides its top)
+    h = max(h_front if face else min(h_front, h_back), 0.005)
     cx = b + right * (((pl + pr) / 2 - b).dot(right))
     rot = Matrix.Rotation(math.radians(yaw), 4, "Z")
     basis = Matrix((right, n, Vector((0, 0, 1)))).transposed().to_4x4()

@@ -30,7 +30,8 @@ SCENES = {
         S("mirror", "mirror", ("x", -1.2), 0.03),
         S("radiator", "radiator", ("x", -1.2), 0.1),
         S("switch", "switch", ("wall",), 0.02, n=2),
-        S("drawers", "cabinet", ("z", 0), 0.4, cols=1, rows=3, wood=("#8a5f3a", "#b58a5c"), legs=0.06),
+        # the record player stands on the chest of drawers in front of the sideboard
+        S("drawers", "cabinet", ("z", 0), 0.42, rect=(46, 51, 76, 76), cols=2, rows=3, wood=("#8a5f3a", "#b58a5c"), legs=0.06, fit=False),
         S("map", "city_map", ("wall",), 0.03),
         S("sideboard", "cabinet", ("z", 0), 0.45, rect=(62, 50, 93, 68), cols=3, wood=("#4a2e1c", "#6e4a30"), legs=0.12),
         S("turntable", "turntable", ("top", "drawers"), 0.35),

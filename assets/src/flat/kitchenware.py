@@ -103,12 +103,13 @@ def toaster(f, p):
 
 def sink(f, p):
     """Steel basin set into the worktop, with the mixer tap behind it."""
-    w, h, dp = f.w, f.h, f.dp
+    # the frame's foot lies 2 cm under the worktop: the rim rests on the top, the basin sinks in
+    w, dp = f.w, f.dp
     steel = M.metal("#c9c9c9", 0.2)
-    box(f.root, (0, dp / 2, h - 0.01), (w, dp, 0.02), steel, 0.01)
-    box(f.root, (0, dp / 2, h - 0.03), (w * 0.8, dp * 0.7, 0.03), M.metal("#7e7e7e", 0.35), 0.02)
-    cyl(f.root, (0, dp * 0.92, h), 0.025, 0.28, steel)
-    cyl(f.root, (0, dp * 0.92, h + 0.27), 0.018, 0.2, steel, rot=(math.pi / 2 + 0.3, 0, 0))
+    box(f.root, (0, 0.04 + dp * 0.45, 0.025), (w, dp * 0.9, 0.01), steel, 0.004)
+    box(f.root, (0, 0.04 + dp * 0.42, 0.018), (w * 0.8, dp * 0.62, 0.008), M.metal("#7e7e7e", 0.35), 0.003)
+    cyl(f.root, (0, 0.04 + dp * 0.84, 0.02), 0.025, 0.3, steel)
+    cyl(f.root, (0, 0.04 + dp * 0.84, 0.3), 0.018, 0.2, steel, rot=(math.pi / 2 + 0.3, 0, 0))
 
 
 def hob(f, p):
@@ -120,6 +121,15 @@ def hob(f, p):
         cyl(f.root, (-w * 0.35 + k * w * 0.23, -0.005, h * 0.5), min(0.02, h * 0.25), 0.015, M.metal("#9a9a9a", 0.3), rot=(math.pi / 2, 0, 0))
     for dx, dy, r in ((-0.25, 0.3, 0.09), (0.25, 0.3, 0.07), (-0.25, 0.75, 0.07), (0.25, 0.75, 0.09)):
         torus(f.root, (w * dx, dp * dy, h), r, 0.002, M.paint("#6a6a6a", 0.5))
+
+
+def microwave(f, p):
+    """Microwave oven: white body, smoked glass door on the left, the dial panel on the right."""
+    w, h, dp = f.w, f.h, f.dp
+    box(f.root, (0, dp / 2, h / 2), (w, dp, h), M.plastic(p.get("color", "#e9e7e1"), 0.35), 0.012)
+    box(f.root, (-w * 0.14, -0.004, h * 0.5), (w * 0.62, 0.01, h * 0.72), M.plastic("#1b1d20", 0.08), 0.008, "glass")
+    for k in range(2):
+        cyl(f.root, (w * 0.34, -0.006, h * (0.66 - 0.3 * k)), 0.018, 0.012, M.plastic("#b9b6ae", 0.3), rot=(math.pi / 2, 0, 0))
 
 
 def oven(f, p):

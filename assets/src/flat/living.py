@@ -18,16 +18,16 @@ SCENES = {
         S("cabinet", "cabinet", ("z", 0), 0.45, wood=("#4a2e1c", "#6e4a30"), cols=2, legs=0.1),
         S("tv", "tv_quad", ("d", 2.0), 0.05, quad=[(0.797, 0.33), (1.36, 0.216), (1.36, 0.546), (0.797, 0.524)], dl=2.05, dr=1.2, fit=False),
         S("air", "generic", ("top", "cabinet"), 0.08, color="#f2f2ee", rough=0.3),
-        S(None, "plant", ("z", 0), 0.5, rect=(44, 40, 56, 66), seed=3, leaves=22),
         S(None, "rug", ("z", 0.0), 2.0, rect=(20, 66, 90, 100), color="#7a5a48", col2="#d8c8a8"),
         S("sofa", "sofa", ("z", 0.42), 0.9, color="#5d6b78"),
-        S("cushion", "generic", ("z", 0.42), 0.35, shape="soft", color="#b8654a"),
+        S("cushion", "generic", ("z", 0.42), 0.13, shape="soft", color="#b8654a"),
         S("quorril", "quorril", ("z", 0), 0.55, seam=True),
         S("jeans", "jeans", ("z", 0.25), 0.45),
-        S("small_quorril", "quorril", ("z", 0.42), 0.12, color="#4ab0a0"),
+        S("small_quorril", "quorril", ("z", 0.42), 0.12, rect=(23, 71.5, 32, 82), color="#4ab0a0"),
     ],
     "cu_monitor": [
-        S(None, "panel", ("z", 0), 0.6, rect=(0, 82, 100, 100), mat=M.wood("#4a2e1c", "#6e4a30")),
+        # the top of the television cabinet, which the monitor and the toy stand on
+        S(None, "slab", ("z", 0.6), 0.7, rect=(0, 82, 100, 100), mat=M.wood("#4a2e1c", "#6e4a30"), grow=6, t=0.03),
         S("display", "screen", ("z", 0.6), 0.06, svg=M.svg_doc(800, 1100,
             '<text x="60" y="170" font-family="sans-serif" font-size="120" fill="#e8f4ff">CO₂</text>'
             '<text x="60" y="330" font-family="sans-serif" font-size="150" fill="#6fe08a">612</text>'

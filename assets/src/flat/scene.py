@@ -71,9 +71,11 @@ def make_camera(scene_id):
     return cam
 
 
-def wall_distance(scene_id, room):
+def wall_distance(scene_id, room, real=False):
+    """How far ahead the things on the wall hang: the camera table may bring them nearer than
+    the room's wall (`real` asks for the wall itself)."""
     c = CAMERAS[scene_id]
-    if "wall" in c:
+    if "wall" in c and not real:
         return c["wall"]
     x, y, _ = c["pos"]
     x0, y0, x1, y1 = room["bounds"]
@@ -205,9 +207,10 @@ def projected_box(cam, root):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def autofit(cam, f, rect, rounds=3):
+def autofit(cam, f, rect, rounds=3, grounded=False):
     """Scale the object about its foot and slide it sideways until its picture fills the
-    hotspot's box as far as it can without leaving it."""
+    hotspot's box as far as it can without leaving it. A grounded thing keeps its foot on its
+    support: it slides sideways only, never up into the air."""
     for _ in range(rounds):
         box_ = projected_box(cam, f.root)
         if box_ is None:
@@ -231,13 +234,18 @@ def autofit(cam, f, rect, rounds=3):
         if pitch > math.radians(20):
             # looking down on a top: things slide across it rather than up and down
             step = cam_forward(cam) * (-dy * per * 0.75 / math.sin(pitch))
+        elif grounded:
+            step = Vector((0, 0, 0))
         else:
             step = Vector((0, 0, -dy * per * 0.75))
         f.root.location = f.root.location + right * dx * per * 0.75 + step
         bpy.context.view_layer.update()
 
 
-def populate(scene_id, specs, cam, wall_d, hidden=()):
+def populate(scene_id, specs, cam, wall_d, hidden=(), room_d=None):
+    """Places and builds every object; `wall_d` is where the wall things hang, `room_d` how far
+    the room's wall really is (the default: the same)."""
+    room_d = room_d or wall_d
     index = hotspot_index(scene_id)
     frames = {}
     for spec in specs:
@@ -261,14 +269,22 @@ def populate(scene_id, specs, cam, wall_d, hidden=()):
             hit = hit_plane(o, d, Vector((0, 0, ztop)), Vector((0, 0, 1)))
             item_dp = spec["dp"] or 0.1
             if hit is None or (hit - o).dot(fwd) > min(back, wall_d - item_dp):
-                sup = ("d", max(front + 0.02, min(back - 0.08, wall_d - item_dp - 0.03)))
+                sup = ("zd", ztop, max(front + 0.02, min(back - item_dp / 2 - 0.02, wall_d - item_dp - 0.03)))
+        elif sup[0] == "z" and spec["b"] != "slab":
+            # a foot the floor or a top cannot reach from here stands against the wall (a slab
+            # is a top that may run into the wall)
+            o, d = screen_ray(cam, (rect[0] + rect[2]) / 200, rect[3] / 100)
+            hit = hit_plane(o, d, Vector((0, 0, sup[1])), Vector((0, 0, 1)))
+            item_dp = spec["dp"] or 0.1
+            if hit is None or (hit - o).dot(cam_forward(cam)) > room_d - item_dp:
+                sup = ("zd", sup[1], room_d - item_dp - 0.03)
         elif sup[0] == "front":
             fr = frames[sup[1]]
             o = cam.matrix_world.translation
             sup = ("d", (fr.root.matrix_world.translation - o).dot(cam_forward(cam)) - 0.02 - (sup[2] if len(sup) > 2 else 0))
         set_tag(hid, index.get(hid, 0) if hid else 0)
         key = spec["p"].pop("key", None) or hid or f"decor{len(frames)}"
-        f = place(cam, key, rect, sup, spec["dp"], poly=shp if shp and len(shp) > 4 else None, yaw=spec["p"].pop("yaw", 0) if "yaw" in spec["p"] else 0)
+        f = place(cam, key, rect, sup, spec["dp"], poly=shp if shp and len(shp) > 4 else None, yaw=spec["p"].pop("yaw", 0), face=spec["p"].pop("face", False))
         frames[key] = f
         params = dict(spec["p"])
         fit = params.pop("fit", True)
@@ -279,7 +295,7 @@ def populate(scene_id, specs, cam, wall_d, hidden=()):
             # sparse thing (a ring, a cable) may grow past it (inset > 1)
             cx_, cy_ = (rect[0] + rect[2]) / 2, (rect[1] + rect[3]) / 2
             rect = (cx_ - (cx_ - rect[0]) * inset, cy_ - (cy_ - rect[1]) * inset, cx_ + (rect[2] - cx_) * inset, cy_ + (rect[3] - cy_) * inset)
-            autofit(cam, f, rect)
+            autofit(cam, f, rect, grounded=sup[0] in ("z", "zd"))
     set_tag(None, 0)
     return frames
 
@@ -300,7 +316,8 @@ def build(scene_id, hidden=()):
     shell(room)
     light(room, scene_id)
     layout_id = scene_id if scene_id in mod.SCENES else "bedroom_desk"
-    frames = populate(layout_id, mod.SCENES[layout_id], cam, wall_distance(scene_id, room), hidden)
+    frames = populate(layout_id, mod.SCENES[layout_id], cam, wall_distance(scene_id, room), hidden,
+                      wall_distance(scene_id, room, real=True))
     return cam, frames
 
 

@@ -121,6 +121,12 @@ void onActivate(GtkApplication*, gpointer data) {
 
 void onStartup(GtkApplication*, gpointer data) { installDefaultMenu(*static_cast<Shell*>(data)); }
 
+// Runs what is ready on the main loop, without waiting for more.
+void settleMainLoop() {
+  while (g_main_context_iteration(nullptr, FALSE)) {
+  }
+}
+
 }  // namespace
 
 int run(const RunOptions& options) {
@@ -140,6 +146,13 @@ int run(const RunOptions& options) {
   for (const auto& plugin : plugins) plugin.setup(shell, context);
 
   g_application_run(G_APPLICATION(shell.application), 0, nullptr);
+  // The window and its web view go before the process does: a web view still alive at exit
+  // raced WebKit's own threads and crashed the host now and then after an exit asked for by the
+  // page. Replies already queued for the page are handed over first, then what the teardown
+  // queued runs too.
+  settleMainLoop();
+  if (shell.window) gtk_widget_destroy(GTK_WIDGET(shell.window));
+  settleMainLoop();
   closeMainThread();
   // Calls already started finish first, so the final write holds their changes.
   shell.commandTasks.reset();

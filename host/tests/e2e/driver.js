@@ -107,7 +107,8 @@
     if (!plays.some((p) => p.kind === 'clip')) return false;
     await handOver('press', { key: 'h' });
     pressed = true;
-    await until('the hint to be read aloud', () => plays.some((p) => p.gesture && p.kind === 'voice' && p.result !== 'pending'), 10000);
+    // a loaded machine may take many seconds to set up the first media pipeline of a voice
+    await until('the hint to be read aloud', () => plays.some((p) => p.gesture && p.kind === 'voice' && p.result !== 'pending'), 30000);
     return true;
   }
 

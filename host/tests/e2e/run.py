@@ -158,10 +158,10 @@ def run_host(host, data, phase, on_settled=None):
     started = time.monotonic()
     proc = subprocess.Popen([host], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
                             errors="replace")
-    reports, extra = {}, {"errors": []}
+    reports, extra = {}, {"errors": [], "log": os.path.join(data, f"host-{phase}.log")}
     watchdog = threading.Timer(RUN_LIMIT, proc.kill)
     watchdog.start()
-    with open(os.path.join(data, f"host-{phase}.log"), "w") as log:
+    with open(extra["log"], "w") as log:
         for line in proc.stdout:
             log.write(f"{time.monotonic() - started:7.2f} {line}")
             if line.startswith("velmora-test: "):
@@ -334,7 +334,9 @@ def check_clean(phase, status, reports, extra):
     if extra["errors"]:
         fail(f"{phase} run: the page logged errors: {extra['errors']}")
     if status != 0:
-        fail(f"{phase} run: plugin:app|exit ended the host with status {status}")
+        with open(extra["log"]) as log:
+            tail = "".join(log.readlines()[-15:])
+        fail(f"{phase} run: plugin:app|exit ended the host with status {status}; the host's last words:\n{tail}")
 
 
 # WebKitGTK hands media elements to GStreamer, whose WebKit source reads http(s), blob: and data:

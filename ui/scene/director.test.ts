@@ -45,6 +45,16 @@ function director(setup: Setup = {}) {
 }
 
 // Lets promise chains run without moving the clock.
+/** A film still loading 2999 ms after it was asked for fades in at 3000 ms and plays. */
+async function expectStartedAfterFirstFrameWait({ d, video }: Pick<ReturnType<typeof director>, 'd' | 'video'>): Promise<void> {
+  await vi.advanceTimersByTimeAsync(2999);
+  expect(d.film?.phase).toBe('load');
+  await vi.advanceTimersByTimeAsync(1);
+  expect(d.film?.phase).toBe('in');
+  await vi.advanceTimersByTimeAsync(400);
+  expect(video.played).toBe(1);
+}
+
 async function drain(): Promise<void> {
   for (let i = 0; i < 20; i++) await Promise.resolve();
 }
@@ -128,17 +138,11 @@ describe('transition film', () => {
   });
 
   it('a film with no frame after 3000 ms is started anyway', async () => {
-    const wait = 3000;
     const { d, video } = director({ films });
     await d.change('a');
     void d.change('b');
     await drain();
-    await vi.advanceTimersByTimeAsync(wait - 1);
-    expect(d.film?.phase).toBe('load');
-    await vi.advanceTimersByTimeAsync(1);
-    expect(d.film?.phase).toBe('in');
-    await vi.advanceTimersByTimeAsync(400);
-    expect(video.played).toBe(1);
+    await expectStartedAfterFirstFrameWait({ d, video });
   });
 
   it.each([
@@ -218,12 +222,7 @@ describe('film addresses from the platform', () => {
     const { d, video } = director({ films, playable: slowly(1000) });
     await d.change('a');
     void d.change('b');
-    await vi.advanceTimersByTimeAsync(2999);
-    expect(d.film?.phase).toBe('load');
-    await vi.advanceTimersByTimeAsync(1);
-    expect(d.film?.phase).toBe('in');
-    await vi.advanceTimersByTimeAsync(400);
-    expect(video.played).toBe(1);
+    await expectStartedAfterFirstFrameWait({ d, video });
   });
 
   it.each([

@@ -30,9 +30,9 @@ Scene hallCoats() {
                          journal("Zofia's tote bag held a letter from Lena's school, opened and read. Zofia "
                                  "had had more on her mind this month than a missing earring.")}),
                branchAlways({schoolLetter()})}),
-          plainSpot("bags", "Shopping bags", polyShape({{55.7, 37.9}, {56.5, 37.3}, {65.9, 37.5}, {66.7, 37.9}, {66.7, 55.9}, {60.9, 56.6}, {56.2, 56.4}, {55.7, 55.5}}),
+          plainSpot("bags", "Shopping bags", polyShape({{55.5, 37.7}, {56, 37.3}, {66.4, 37.5}, {66.9, 38.3}, {66.9, 56.1}, {65.9, 56.4}, {56, 56.6}, {55.5, 56.2}}),
                     "Shopping bags on a hook, one still holding a receipt from the greengrocer on Torstraße."),
-          plainSpot("crossbody", "Crossbody bag", polyShape({{47.9, 50.2}, {51, 38.1}, {51.8, 38.1}, {54.9, 50}, {54.9, 55.5}, {54.4, 55.9}, {48.4, 55.9}, {47.9, 55.3}}),
+          plainSpot("crossbody", "Crossbody bag", polyShape({{47.9, 50}, {51.3, 38.1}, {51.8, 38.1}, {54.9, 49.8}, {54.9, 55.9}, {47.9, 55.7}}),
                     "Zofia's off-duty bag: lipstick, plasters, and a spare pair of nitrile gloves. Once a paramedic."),
           makeHotspot(
               "puffer", "Puffer jacket", rectShape(15, 35, 35, 63),
@@ -43,16 +43,16 @@ Scene hallCoats() {
                          journal("Every pocket of the puffer jacket in the hall had been turned out. While I "
                                  "slept, Marek searched the coats for something small.")}),
                branchAlways({say("The pockets still hang out like tongues. Nothing more to learn from them.")})}),
-          plainSpot("plaid", "Plaid blanket", polyShape({{19, 76.6}, {20.8, 74.4}, {24.2, 71.3}, {35.4, 71.3}, {35.4, 73.2}, {32.8, 78.5}, {32, 79.1}, {19, 78.7}}),
+          plainSpot("plaid", "Plaid blanket", polyShape({{18.2, 73.4}, {21.9, 69.9}, {35.4, 69.9}, {35.9, 70.3}, {35.9, 72.7}, {34.4, 76}, {33.6, 76.4}, {18.8, 76.4}, {18.2, 76}}),
                     "A checked blanket folded at the end of the bench, for Oma's visits when the stairs wear her out."),
-          plainSpot("blue_jacket", "Blue jacket", polyShape({{36.2, 39.5}, {39.6, 34.4}, {42.7, 34.2}, {43.5, 34.6}, {45.1, 36.5}, {46.9, 39.8}, {46.9, 63.9}, {46.4, 64.8}, {43.8, 65.2}, {39.3, 65.2}, {36.2, 64.6}}),
+          plainSpot("blue_jacket", "Blue jacket", polyShape({{36.2, 39.6}, {38.3, 35.5}, {39.6, 34.4}, {43, 34.2}, {45.1, 35.5}, {46.9, 39.6}, {46.9, 64.1}, {46.4, 64.8}, {43.5, 65.6}, {39.1, 65.6}, {36.2, 64.6}}),
                     "Marek's blue jacket. The inside pocket gapes, its button torn off: something was pulled out in a "
                     "hurry."),
-          plainSpot("hats", "Hat shelf", polyShape({{20.6, 24}, {23.7, 21.7}, {25.8, 21.3}, {42.2, 20.9}, {56.5, 21.5}, {59.4, 23.8}, {59.4, 25.6}, {57.6, 29.1}, {54.9, 31.6}, {28.6, 31.6}, {20.6, 25.2}}),
+          plainSpot("hats", "Hat shelf", polyShape({{17.7, 24}, {20.3, 22.5}, {31, 22.1}, {60.9, 22.5}, {62.2, 24}, {62.2, 25.4}, {60.7, 27.7}, {57.3, 30.1}, {25.5, 30.1}, {17.7, 25}}),
                     "A beanie, Zofia's ASB cap and a straw sun hat that nobody will admit to owning."),
-          plainSpot("umbrella", "Umbrella", polyShape({{88.5, 70.1}, {90.4, 69.9}, {90.9, 70.3}, {90.4, 100}, {87.5, 100}}),
+          plainSpot("umbrella", "Umbrella", polyShape({{88.5, 52}, {89.6, 51.6}, {90.6, 83.8}, {90.1, 84.8}, {89.1, 85.5}, {88.5, 85.4}, {86.5, 83.4}}),
                     "A folding umbrella, bone dry. Nobody has come in from the rain today."),
-          plainSpot("bench", "Shoe bench", polyShape({{12.2, 77.1}, {18.2, 72.1}, {81.8, 72.1}, {87, 76.4}, {87.8, 84.8}, {87.5, 87.9}, {12.5, 87.9}, {12, 84.8}}),
+          plainSpot("bench", "Shoe bench", polyShape({{15.9, 79.1}, {18.5, 76.4}, {35.4, 73.6}, {78.6, 73.6}, {84.1, 79.1}, {83.9, 91.4}, {16.1, 91.4}}),
                     "Three pairs are missing: Zofia's work boots, Lena's trainers and Marek's loafers. Everybody left; "
                     "I stayed."),
       });

@@ -20,7 +20,7 @@ CAMERAS = {
     "kitchen_fridge": dict(room="kitchen", pos=(0.9, 0.2, 1.35), dir="S", lens=26),
     "kitchen_pantry": dict(room="kitchen", pos=(-0.9, 0.4, 1.4), dir="S", lens=26),
     # hallway: x −1.2..1.2, y −1..3.2 (Lena's door in the north wall)
-    "hall_coats": dict(room="hall", pos=(0.0, -0.8, 1.5), dir="N", lens=20, shift=-0.05, wall=1.4),
+    "hall_coats": dict(room="hall", pos=(-1.0, 0.1, 1.5), dir="E", lens=20, shift=-0.05),
     "hall_corridor": dict(room="hall", pos=(0.0, 0.5, 1.55), dir="N", lens=22, shift=-0.275),
     "cu_map": dict(room="hall", pos=(0.3, 1.8, 1.75), dir="N", lens=40),
     "hall_turntable": dict(room="hall", pos=(0.0, 1.5, 0.56), dir="N", lens=35, shift=-0.05),

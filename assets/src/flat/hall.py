@@ -6,12 +6,13 @@ from .papers import map_svg
 from .scene import S
 
 ROOM = dict(bounds=(-1.2, -1.0, 1.2, 3.2), height=2.75, wall="#ece4d2", floor="parquet",
-            window=dict(wall="E", center=1.6, width=0.9, z0=1.0, z1=2.3), sun_elev=11, sun_az=-10,
+            window=dict(wall="E", center=1.6, width=0.9, z0=1.0, z1=2.3, casement=M.svg_texture(M.svg_doc(800, 1000, '<rect width="800" height="1000" fill="#b8d2e8"/><rect y="330" width="800" height="670" fill="#d4c2a8"/>' + "".join(f'<rect x="{50 + 150 * k}" y="{390 + 170 * j}" width="70" height="100" fill="#6a7a8a"/>' for k in range(5) for j in range(4)) + '<rect y="330" width="800" height="14" fill="#8a7a68"/><ellipse cx="160" cy="330" rx="190" ry="140" fill="#5f8a3a"/>'), 800, 1000, 0.8, 1.5)),
+            sun_elev=11, sun_az=-10,
             sun_energy=4.0, window_energy=90, fill=70, lamps=[((0.0, 2.0, 2.5), 60)])
 
 SCENES = {
     "hall_coats": [
-        S(None, "panel", ("wall",), 0.04, rect=(8, 29, 92, 33), key="rail", mat=M.wood("#6e4a30", "#9a6a44")),
+        S(None, "panel", ("wall",), 0.04, rect=(8, 31, 92, 35), key="rail", mat=M.wood("#6e4a30", "#9a6a44")),
         S("hats", "hat_shelf", ("wall",), 0.3),
         S("puffer", "jacket", ("wall", 0.05), 0.25, color="#1f2f4a", puffer=True),
         S("blue_jacket", "jacket", ("wall", 0.05), 0.2, color="#3a6fb0"),
@@ -65,7 +66,7 @@ SCENES = {
         S("earring_real", "earring", ("z", 0.85), 0.04),
         S("punch", "punch", ("z", 0.85), 0.1),
         S("thread", "thread", ("z", 0.85), 0.06, inset=1.05, lying=True),
-        S("scissors", "scissors", ("z", 0.85), 0.3, scale=0.41, stout=1.9),
+        S("scissors", "scissors", ("z", 0.85), 0.3, scale=0.41, stout=1.9, side=-0.012),
         S("zigzag", "scissors", ("z", 0.85), 0.06, color="#c8283a", scale=0.4),
         S("cables", "cables", ("z", 0.85), 0.12),
     ],

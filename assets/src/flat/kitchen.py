@@ -9,6 +9,10 @@ ROOM = dict(bounds=(-2.0, -1.8, 2.0, 1.8), height=2.7, wall="#efe9dc", floor=("t
             walls={"N": "#e4ece6"}, window=dict(wall="W", center=0.0, width=1.4, z0=0.9, z1=2.4),
             sun_elev=13, sun_az=15, sun_energy=5.0, window_energy=160, fill=60)
 
+# the standpoints round the working end of the room, which look at different walls, are one
+# model (the dining table's view down the room is still a model of its own)
+ONE_MODEL = ("kitchen_sink", "kitchen_stove", "kitchen_fridge", "kitchen_pantry")
+
 FRONT = "#e8e4da"
 TOP = ("#6e4a30", "#9a6a44")
 CARD = lambda body, bg="#ffffff": M.svg_doc(400, 300, body, bg)
@@ -46,7 +50,7 @@ SCENES = {
         S("drawers", "cabinet", ("z", 0), 0.6, front=FRONT, wood=TOP, cols=1, rows=3, legs=0, face=True),
         S(None, "cabinet", ("z", 0), 0.6, rect=(0, 62, 30.5, 89), front=FRONT, wood=TOP, cols=1, rows=2, legs=0, face=True),
         S(None, "panel", ("front", "oven"), 0.7, rect=(0, 61.8, 100, 64.5), key="counter", face=True, mat=M.wood(*TOP)),
-        S("oven_clock", "oven_clock", ("d", 1.2), 0.02),
+        S("oven_clock", "oven_clock", ("front", "counter"), 0.02),
         S("hob", "hob", ("top", "counter"), 0.5),
         # the kettle lives on top of the microwave, against the wall
         S(None, "microwave", ("top", "counter"), 0.34, rect=(14.5, 55.2, 32.5, 61.5), key="microwave"),
@@ -99,7 +103,7 @@ SCENES = {
         S(None, "panel", ("wall", 0.05), 0.02, rect=(14, 34, 68, 35), mat=M.glass("#e6eef0")),
         S(None, "panel", ("wall", 0.05), 0.02, rect=(14, 46, 68, 47), mat=M.glass("#e6eef0")),
         S(None, "panel", ("wall", 0.05), 0.02, rect=(14, 54.5, 68, 56), mat=M.glass("#e6eef0")),
-        S("door_bottles", "bottles", ("d", 0.9), 0.12, n=4, colors=["#e8f2f4", "#3a6a2a", "#f4e2b0", "#c8283a"]),
+        S("door_bottles", "bottles", ("wall", 0.2), 0.12, n=4, colors=["#e8f2f4", "#3a6a2a", "#f4e2b0", "#c8283a"]),
         S("crisper", "crisper", ("wall", 0.1), 0.4),
         S("dessert", "cup", ("wall", 0.2), 0.12, color="#f4d0d8", band="#c8283a"),
         S("jar", "jar", ("wall", 0.2), 0.1, color="#c8283a", lid="#e8e2d6", label="#f4f0e6"),
@@ -112,19 +116,20 @@ SCENES = {
         S(None, "panel", ("wall",), 0.05, rect=(2, 0, 98, 100), mat=M.wood("#d8c4a0", "#e8d8b8")),
         S(None, "shelf", ("wall",), 0.35, rect=(5, 36, 95, 38), key="s1", wood=("#d8c4a0", "#e8d8b8")),
         S(None, "shelf", ("wall",), 0.35, rect=(5, 56, 95, 58), key="s2", wood=("#d8c4a0", "#e8d8b8")),
-        S(None, "shelf", ("wall",), 0.35, rect=(5, 78, 95, 80), key="s3", wood=("#d8c4a0", "#e8d8b8")),
-        S("honey", "bottles", ("wall", 0.2), 0.12, n=2, colors=["#e0a020", "#d89018"], rect=(7.5, 25.5, 21, 36)),
-        S("honey", "bottles", ("wall", 0.2), 0.12, n=1, colors=["#e8b030"], rect=(32, 25.5, 42, 36)),
-        S("honey", "bottles", ("wall", 0.25), 0.12, n=4, colors=["#e0a020", "#d89018", "#e8b030"], rect=(7.5, 17.5, 42, 25.5)),
-        S("choc", "jar", ("wall", 0.15), 0.12, color="#5a3418", lid="#e8e2d6", label="#f0c030"),
-        S("wine", "bottle", ("wall", 0.2), 0.08, color="#4a1020", label="#e8e2d6"),
-        S("toothpicks", "tin", ("wall", 0.2), 0.05, color="#e8dcc0"),
-        S("syrup", "bottle", ("wall", 0.2), 0.07, color="#8a3a1a", label="#f0c030"),
-        S("magazine", "books_stack", ("wall", 0.2), 0.25, n=4),
-        S("biscuits", "tin", ("wall", 0.2), 0.18, round=False, color="#2f5d8a", lid="#c8283a"),
-        S("rolls", "towel_roll", ("wall", 0.2), 0.12, colors=["#f4f4f0"]),
-        S("rolls2", "towel_roll", ("wall", 0.2), 0.12, colors=["#f4f4f0"]),
-        S("basket", "bowl", ("wall", 0.25), 0.3, color="#b08850", fill=["#c8a060", "#e0c080"]),
+        S(None, "shelf", ("wall",), 0.35, rect=(5, 78, 74, 80), key="s3", wood=("#d8c4a0", "#e8d8b8")),
+        S("honey", "bottles", ("top", "s1"), 0.12, n=2, colors=["#e0a020", "#d89018"], rect=(7.5, 25.5, 21, 36), key="honey_front"),
+        S("honey", "bottles", ("top", "s1"), 0.12, n=1, colors=["#e8b030"], rect=(32, 25.5, 42, 36)),
+        # a second row of jars stands on the first
+        S("honey", "bottles", ("top", "honey_front"), 0.12, n=4, colors=["#e0a020", "#d89018", "#e8b030"], rect=(7.5, 17.5, 42, 25.5)),
+        S("choc", "jar", ("top", "s1"), 0.12, color="#5a3418", lid="#e8e2d6", label="#f0c030"),
+        S("wine", "bottle", ("top", "s1"), 0.08, color="#4a1020", label="#e8e2d6"),
+        S("toothpicks", "tin", ("top", "s1"), 0.05, color="#e8dcc0"),
+        S("syrup", "bottle", ("top", "s1"), 0.07, color="#8a3a1a", label="#f0c030"),
+        S("magazine", "books_stack", ("top", "s2"), 0.25, n=4),
+        S("biscuits", "tin", ("top", "s2"), 0.18, round=False, color="#2f5d8a", lid="#c8283a"),
+        S("rolls", "towel_roll", ("top", "s3"), 0.12, colors=["#f4f4f0"]),
+        S("rolls2", "towel_roll", ("top", "s3"), 0.12, colors=["#f4f4f0"]),
+        S("basket", "bowl", ("top", "s3"), 0.3, color="#b08850", fill=["#c8a060", "#e0c080"]),
         S("pumpkin", "generic", ("z", 0), 0.3, shape="ball", color="#e07a20"),
         S("towels", "towel_roll", ("z", 0), 0.35, n=4, colors=["#f0ece0", "#b8322a", "#3a5f8a", "#f0ece0"]),
         S("bags", "bags", ("z", 0), 0.2, n=2),

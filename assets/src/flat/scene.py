@@ -1,5 +1,6 @@
 """Builds one scene of the flat: the room shell, the camera from the camera table, every object
-of the scene's layout, the September afternoon light; and the render settings."""
+of the scene's layout (and of the room's other standpoints, where the room lists them as one
+model), the September afternoon light; and the render settings."""
 
 import json
 import math
@@ -7,11 +8,11 @@ import os
 import sys
 
 import bpy
-from mathutils import Vector
+from mathutils import Matrix, Vector
 
 from . import books, clothes, furniture, kitchenware, materials as M, papers, plush, things
 from .cameras import CAMERAS, YAW
-from .geom import box, cam_forward, hit_plane, place, screen_ray, set_tag
+from .geom import Frame, box, cam_forward, empty, hit_plane, place, screen_ray, set_tag
 
 HERE = os.path.dirname(__file__)
 LAYOUT = json.load(open(os.path.join(HERE, "layout.json")))
@@ -71,15 +72,11 @@ def make_camera(scene_id):
     return cam
 
 
-def wall_distance(scene_id, room, real=False):
-    """How far ahead the things on the wall hang: the camera table may bring them nearer than
-    the room's wall (`real` asks for the wall itself)."""
-    c = CAMERAS[scene_id]
-    if "wall" in c and not real:
-        return c["wall"]
-    x, y, _ = c["pos"]
+def wall_distance(scene_id, room):
+    """How far ahead of the camera the wall it faces stands."""
+    x, y, _ = CAMERAS[scene_id]["pos"]
     x0, y0, x1, y1 = room["bounds"]
-    return {"N": y1 - y, "S": y - y0, "E": x1 - x, "W": x - x0}[c["dir"]]
+    return {"N": y1 - y, "S": y - y0, "E": x1 - x, "W": x - x0}[CAMERAS[scene_id]["dir"]]
 
 
 # ─── room shell and light ────────────────────────────────────────────────────────────────────────
@@ -117,12 +114,28 @@ def shell(room):
                 box(None, loc, sz, m, 0, "wall_" + side)
         else:
             box(None, (cx, cy, H / 2), size(L), m, 0, "wall_" + side)
+        if win and win["wall"] == side and win.get("casement"):
+            casement(room, win)
         sk = M.paint("#f3f1ea", 0.4)
         off = -t / 2 - 0.008 if side in ("N", "E") else t / 2 + 0.008
         if axis == "x":
             box(None, (cx, cy + off, 0.05), (L, 0.016, 0.1), sk, 0.003, "skirting")
         else:
             box(None, (cx + off, cy, 0.05), (0.016, L, 0.1), sk, 0.003, "skirting")
+
+
+def casement(room, win):
+    """The window in the room's opening, set a little into the reveal, with the courtyard
+    `casement` (a picture) behind it: for a room whose standpoints do not build their own."""
+    x0, y0, x1, y1 = room["bounds"]
+    side, c = win["wall"], win["center"]
+    out = {"N": (0, 1), "S": (0, -1), "E": (1, 0), "W": (-1, 0)}[side]
+    face = {"N": (c, y1), "S": (c, y0), "E": (x1, c), "W": (x0, c)}[side]
+    yaw = {"N": 0, "S": 180, "E": -90, "W": 90}[side]
+    at = Vector((face[0] + out[0] * 0.04, face[1] + out[1] * 0.04, win["z0"]))
+    root = empty("casement", Matrix.Translation(at) @ Matrix.Rotation(math.radians(yaw), 4, "Z"))
+    BUILDERS["window"](Frame(root, win["width"], win["z1"] - win["z0"], 0.1, None),
+                       dict(handle=True, transom=0.72, view=win["casement"], view_depth=0.8, view_scale=1.6))
 
 
 def light(room, scene_id):
@@ -242,15 +255,17 @@ def autofit(cam, f, rect, rounds=3, grounded=False):
         bpy.context.view_layer.update()
 
 
-def populate(scene_id, specs, cam, wall_d, hidden=(), room_d=None):
-    """Places and builds every object; `wall_d` is where the wall things hang, `room_d` how far
-    the room's wall really is (the default: the same)."""
-    room_d = room_d or wall_d
-    index = hotspot_index(scene_id)
+def populate(scene_id, specs, cam, wall_d, hidden=(), tagged=True):
+    """Places and builds every object; `wall_d` is how far ahead the wall stands. Untagged
+    objects are no hotspots here (the things another standpoint of the room placed)."""
+    index = hotspot_index(scene_id) if tagged else {}
     frames = {}
     for spec in specs:
         hid = spec["id"]
         if hid in hidden:
+            continue
+        if not tagged and spec["s"][0] == "d":
+            # set at a distance from its own camera, it would float anywhere else
             continue
         shp = shape_of(scene_id, hid) if hid and spec["rect"] is None else None
         rect = spec["rect"] or bbox(shp)
@@ -276,13 +291,13 @@ def populate(scene_id, specs, cam, wall_d, hidden=(), room_d=None):
             o, d = screen_ray(cam, (rect[0] + rect[2]) / 200, rect[3] / 100)
             hit = hit_plane(o, d, Vector((0, 0, sup[1])), Vector((0, 0, 1)))
             item_dp = spec["dp"] or 0.1
-            if hit is None or (hit - o).dot(cam_forward(cam)) > room_d - item_dp:
-                sup = ("zd", sup[1], room_d - item_dp - 0.03)
+            if hit is None or (hit - o).dot(cam_forward(cam)) > wall_d - item_dp:
+                sup = ("zd", sup[1], wall_d - item_dp - 0.03)
         elif sup[0] == "front":
             fr = frames[sup[1]]
             o = cam.matrix_world.translation
             sup = ("d", (fr.root.matrix_world.translation - o).dot(cam_forward(cam)) - 0.02 - (sup[2] if len(sup) > 2 else 0))
-        set_tag(hid, index.get(hid, 0) if hid else 0)
+        set_tag(hid if tagged else None, index.get(hid, 0) if hid else 0)
         key = spec["p"].pop("key", None) or hid or f"decor{len(frames)}"
         f = place(cam, key, rect, sup, spec["dp"], poly=shp if shp and len(shp) > 4 else None, yaw=spec["p"].pop("yaw", 0), face=spec["p"].pop("face", False))
         frames[key] = f
@@ -316,8 +331,23 @@ def build(scene_id, hidden=()):
     shell(room)
     light(room, scene_id)
     layout_id = scene_id if scene_id in mod.SCENES else "bedroom_desk"
-    frames = populate(layout_id, mod.SCENES[layout_id], cam, wall_distance(scene_id, room), hidden,
-                      wall_distance(scene_id, room, real=True))
+    frames = populate(layout_id, mod.SCENES[layout_id], cam, wall_distance(scene_id, room), hidden)
+    # the standpoints of one room model share their things: each one's things, placed through its
+    # own camera, stand in the others' pictures too
+    shared = getattr(mod, "ONE_MODEL", ())
+    if scene_id in shared:
+        for other in shared:
+            if other == scene_id:
+                continue
+            there = make_camera(other)
+            CAMERAS_PITCH["p"] = CAMERAS[other].get("pitch", 0.0)
+            populate(other, mod.SCENES[other], there, wall_distance(other, room), tagged=False)
+            bpy.data.objects.remove(there)
+        CAMERAS_PITCH["p"] = c.get("pitch", 0.0)
+        bpy.context.scene.camera = cam
+        # the fill behind the camera stands in for the bounce off the wall at our back: the
+        # things of the other standpoints standing there must not shade it
+        bpy.data.objects["fill"].data.cycles.cast_shadow = False
     return cam, frames
 
 

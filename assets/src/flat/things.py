@@ -45,8 +45,10 @@ def scissors(f, p):
     def at(t, off=0.0):
         return (rootx + dx * t - math.sin(a) * off, rooty + dy * t + math.cos(a) * off)
     bl = L * 0.6
+    # `side` moves the blades across their length (metres, to the left of the tip's direction)
+    side = p.get("side", 0.0)
     for k, off in enumerate((-0.012, 0.012)):
-        cx, cy = at(0.62, off * 0.3 * s)
+        cx, cy = at(0.62, off * 0.3 * s + side)
         box(f.root, (cx, cy, 0.004 + 0.003 * k), (bl, 0.022 * s * min(k_, 1.3), 0.004), steel, 0.002, "blade", rot=(0, 0, a + (0.04 if k else -0.04)))
     for k, off in enumerate((-0.045, 0.045)):
         cx, cy = at(0.14, off * s)

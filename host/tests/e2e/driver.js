@@ -107,8 +107,9 @@
     if (!plays.some((p) => p.kind === 'clip')) return false;
     await handOver('press', { key: 'h' });
     pressed = true;
-    // a loaded machine may take many seconds to set up the first media pipeline of a voice
-    await until('the hint to be read aloud', () => plays.some((p) => p.gesture && p.kind === 'voice' && p.result !== 'pending'), 30000);
+    // a loaded machine may take many seconds to set up the first media pipeline of a voice (two
+    // cores shared with a render once took more than 30 s), as long as the title screen may take
+    await until('the hint to be read aloud', () => plays.some((p) => p.gesture && p.kind === 'voice' && p.result !== 'pending'), 60000);
     return true;
   }
 

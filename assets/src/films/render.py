@@ -137,6 +137,8 @@ def shoot(cam, poses, wanted, out, tag, a):
     sc.cycles.adaptive_min_samples = min(16, a.samples)
     # fireflies from the low sun would survive any post filter: clamp the bounced light harder
     sc.cycles.sample_clamp_indirect = 1.5
+    # and the sun's glints on the glossy hob and taps, which sparkle from frame to frame
+    sc.cycles.sample_clamp_direct = 3.0
     sc.render.use_motion_blur = True
     sc.render.motion_blur_shutter = 0.45
     # frame numbers start at 1 so the first frame has a neighbour for the blur on neither side

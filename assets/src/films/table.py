@@ -20,10 +20,11 @@ FILMS = {
     "kitchen_pantry-kitchen_dining": dict(kind="turn", frm="kitchen_pantry", to="kitchen_dining", frames=57),
     "kitchen_dining-kitchen_pantry": dict(kind="turn", frm="kitchen_dining", to="kitchen_pantry", frames=57),
     # the coats hang on the corridor's right-hand wall: turn away from them into the corridor
-    "hall_coats-hall_corridor": dict(kind="about", frm="hall_coats", to="hall_corridor", out=50.0, step=0.1, frames=49, enter=-30.0, back=0.8),
+    "hall_coats-hall_corridor": dict(kind="about", frm="hall_coats", to="hall_corridor", out=60.0, step=0.1, frames=49, enter=-30.0, back=0.8),
     "hall_corridor-hall_coats": dict(kind="about", frm="hall_corridor", to="hall_coats", out=-50.0, step=-0.3, frames=49, enter=35.0, back=0.1),
     "living-hall_coats": dict(kind="door", frm="living", to="hall_coats", door="door_hall", frames=57, enter=30.0, back=0.15),
-    "hall_coats-living": dict(kind="about", frm="hall_coats", to="living", turn="right", frames=57, back=0.9),
+    # the living room's door is at the hallway's south end, on the right of the coats
+    "hall_coats-living": dict(kind="about", frm="hall_coats", to="living", out=-90.0, step=0.2, frames=57, back=0.9),
     "hall_corridor-bedroom": dict(kind="door", frm="hall_corridor", to="bedroom", door="door_bedroom", frames=61, enter=-30.0, back=0.2),
     "bedroom-hall_corridor": dict(kind="about", frm="bedroom", to="hall_corridor", turn="left", frames=57, back=0.8, enter=15.0),
     "wake_up": dict(kind="wake", frm="living", frames=97),

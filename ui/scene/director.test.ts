@@ -44,7 +44,6 @@ function director(setup: Setup = {}) {
   return { d, shown, video };
 }
 
-// Lets promise chains run without moving the clock.
 /** A film still loading 2999 ms after it was asked for fades in at 3000 ms and plays. */
 async function expectStartedAfterFirstFrameWait({ d, video }: Pick<ReturnType<typeof director>, 'd' | 'video'>): Promise<void> {
   await vi.advanceTimersByTimeAsync(2999);
@@ -55,6 +54,7 @@ async function expectStartedAfterFirstFrameWait({ d, video }: Pick<ReturnType<ty
   expect(video.played).toBe(1);
 }
 
+// Lets promise chains run without moving the clock.
 async function drain(): Promise<void> {
   for (let i = 0; i < 20; i++) await Promise.resolve();
 }

@@ -23,7 +23,7 @@ CAMERAS = {
     "hall_coats": dict(room="hall", pos=(-1.0, 0.1, 1.5), dir="E", lens=20, shift=-0.05),
     "hall_corridor": dict(room="hall", pos=(0.0, 0.5, 1.55), dir="N", lens=22, shift=-0.275),
     "cu_map": dict(room="hall", pos=(0.3, 1.8, 1.75), dir="N", lens=40),
-    "hall_turntable": dict(room="hall", pos=(0.0, 1.5, 0.56), dir="N", lens=35, shift=-0.05),
+    "hall_turntable": dict(room="hall", pos=(0.02, 0.85, 0.66), dir="N", lens=35, shift=-0.05),
     "hall_sideboard": dict(room="hall", pos=(0.3, 2.25, 1.5), dir="N", lens=35, pitch=-48),
     # bedroom: x −1.8..3.5, y −1.5..2.8
     "bedroom": dict(room="bedroom", pos=(0.0, -1.2, 1.1), dir="N", lens=20),

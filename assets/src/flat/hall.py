@@ -10,6 +10,11 @@ ROOM = dict(bounds=(-1.2, -1.0, 1.2, 3.2), height=2.75, wall="#ece4d2", floor="p
             sun_elev=11, sun_az=-10,
             sun_energy=4.0, window_energy=90, fill=70, lamps=[((0.0, 2.0, 2.5), 60)])
 
+# the corridor and the record player's close-up are one model: the cabinet the close-up shows is
+# the chest of drawers the record player stands on in the corridor
+ONE_MODEL = ("hall_corridor", "hall_turntable")
+SAME = {"hall_corridor": {"cabinet": "drawers", "turntable": "turntable"}}
+
 SCENES = {
     "hall_coats": [
         S(None, "panel", ("wall",), 0.04, rect=(8, 31, 92, 35), key="rail", mat=M.wood("#6e4a30", "#9a6a44")),
@@ -31,11 +36,10 @@ SCENES = {
         S("mirror", "mirror", ("x", -1.2), 0.03),
         S("radiator", "radiator", ("x", -1.2), 0.1),
         S("switch", "switch", ("wall",), 0.02, n=2),
-        # the record player stands on the chest of drawers in front of the sideboard
-        S("drawers", "cabinet", ("z", 0), 0.42, rect=(46, 51, 76, 76), cols=2, rows=3, wood=("#8a5f3a", "#b58a5c"), legs=0.06, fit=False),
+        # the chest of drawers in front of the sideboard and the record player on it are the
+        # close-up's (one model)
         S("map", "city_map", ("wall",), 0.03),
         S("sideboard", "cabinet", ("z", 0), 0.45, rect=(62, 50, 93, 68), cols=3, wood=("#4a2e1c", "#6e4a30"), legs=0.12),
-        S("turntable", "turntable", ("top", "drawers"), 0.35),
         S("vase", "vase", ("top", "sideboard"), 0.12),
     ],
     "cu_map": [
@@ -43,12 +47,12 @@ SCENES = {
         S("mapdetail", "city_map", ("wall", 0.0), 0.03),
     ],
     "hall_turntable": [
-        S("cabinet", "cabinet", ("z", 0), 0.45, cols=3, wood=("#8a5f3a", "#b58a5c"), legs=0.12, open=(0,)),
+        S("cabinet", "cabinet", ("z", 0), 0.32, cols=3, wood=("#8a5f3a", "#b58a5c"), legs=0.12, open=(0,)),
         S("socket", "socket", ("wall",), 0.02),
-        S("turntable", "turntable", ("top", "cabinet"), 0.38),
+        S("turntable", "turntable", ("top", "cabinet"), 0.38, rect=(47, 30, 81, 52)),
         S("glass", "glass_cup", ("top", "cabinet"), 0.07),
         S("switch_console", "console", ("front", "cabinet", -0.12), 0.12),
-        S("record", "records", ("top", "cabinet"), 0.3),
+        S("record", "records", ("top", "cabinet"), 0.3, rect=(83, 31, 100, 52.5)),
         S("robot", "robot", ("front", "cabinet", -0.03), 0.2),
         S("dyson", "stick_vacuum", ("z", 0), 0.25),
     ],

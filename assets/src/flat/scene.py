@@ -255,10 +255,14 @@ def autofit(cam, f, rect, rounds=3, grounded=False):
         bpy.context.view_layer.update()
 
 
-def populate(scene_id, specs, cam, wall_d, hidden=(), tagged=True):
-    """Places and builds every object; `wall_d` is how far ahead the wall stands. Untagged
-    objects are no hotspots here (the things another standpoint of the room placed)."""
-    index = hotspot_index(scene_id) if tagged else {}
+def populate(scene_id, specs, cam, wall_d, hidden=(), tags=None):
+    """Places and builds every object; `wall_d` is how far ahead the wall stands. `tags` gives
+    the hotspot (name, number) each thing belongs to in the picture being built: by default this
+    scene's own hotspots; the things another standpoint of the room placed belong only to the
+    hotspots the room names for them."""
+    tagged = tags is None
+    if tagged:
+        tags = {hid: (hid, i) for hid, i in hotspot_index(scene_id).items()}
     frames = {}
     for spec in specs:
         hid = spec["id"]
@@ -297,7 +301,7 @@ def populate(scene_id, specs, cam, wall_d, hidden=(), tagged=True):
             fr = frames[sup[1]]
             o = cam.matrix_world.translation
             sup = ("d", (fr.root.matrix_world.translation - o).dot(cam_forward(cam)) - 0.02 - (sup[2] if len(sup) > 2 else 0))
-        set_tag(hid if tagged else None, index.get(hid, 0) if hid else 0)
+        set_tag(*tags.get(hid, (None, 0)))
         key = spec["p"].pop("key", None) or hid or f"decor{len(frames)}"
         f = place(cam, key, rect, sup, spec["dp"], poly=shp if shp and len(shp) > 4 else None, yaw=spec["p"].pop("yaw", 0), face=spec["p"].pop("face", False))
         frames[key] = f
@@ -333,15 +337,18 @@ def build(scene_id, hidden=()):
     layout_id = scene_id if scene_id in mod.SCENES else "bedroom_desk"
     frames = populate(layout_id, mod.SCENES[layout_id], cam, wall_distance(scene_id, room), hidden)
     # the standpoints of one room model share their things: each one's things, placed through its
-    # own camera, stand in the others' pictures too
+    # own camera, stand in the others' pictures too; they are no hotspots there unless the room
+    # names one of them as one of that picture's (`SAME`: the thing's id → the hotspot's id there)
     shared = getattr(mod, "ONE_MODEL", ())
     if scene_id in shared:
+        here = hotspot_index(layout_id)
+        tags = {hid: (here_id, here[here_id]) for hid, here_id in getattr(mod, "SAME", {}).get(scene_id, {}).items()}
         for other in shared:
             if other == scene_id:
                 continue
             there = make_camera(other)
             CAMERAS_PITCH["p"] = CAMERAS[other].get("pitch", 0.0)
-            populate(other, mod.SCENES[other], there, wall_distance(other, room), tagged=False)
+            populate(other, mod.SCENES[other], there, wall_distance(other, room), tags=tags)
             bpy.data.objects.remove(there)
         CAMERAS_PITCH["p"] = c.get("pitch", 0.0)
         bpy.context.scene.camera = cam

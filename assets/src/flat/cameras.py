@@ -17,7 +17,7 @@ CAMERAS = {
     "cu_magnets": dict(room="kitchen", pos=(0.8, 0.0, 1.95), dir="E", lens=50),
     "kitchen_dining": dict(room="kitchen", pos=(1.7, 0.0, 1.45), dir="W", lens=24),
     "kitchen_window": dict(room="kitchen", pos=(-1.0, 0.0, 1.3), dir="W", lens=35),
-    "kitchen_fridge": dict(room="kitchen", pos=(0.9, 0.2, 1.35), dir="S", lens=26),
+    "kitchen_fridge": dict(room="kitchen", pos=(0.9, -0.25, 1.5), dir="S", lens=26),
     "kitchen_pantry": dict(room="kitchen", pos=(-0.9, 0.4, 1.4), dir="S", lens=26),
     # hallway: x −1.2..1.2, y −1..3.2 (Lena's door in the north wall)
     "hall_coats": dict(room="hall", pos=(-1.0, 0.1, 1.5), dir="E", lens=20, shift=-0.05),

@@ -47,8 +47,11 @@ def bottles(f, p):
         hh = f.h * rnd.uniform(0.75, 1.0)
         r = f.w / n * 0.4
         mat = M.plastic(cols[i % len(cols)], 0.1)
-        cyl(f.root, (x, f.dp / 2, 0), r, hh * 0.65, mat)
-        cyl(f.root, (x, f.dp / 2, hh * 0.65), r, hh * 0.35, mat, r2=r * 0.3)
+        # body, shoulder, neck and cap
+        cyl(f.root, (x, f.dp / 2, 0), r, hh * 0.62, mat)
+        cyl(f.root, (x, f.dp / 2, hh * 0.62), r, hh * 0.1, mat, r2=r * 0.38)
+        cyl(f.root, (x, f.dp / 2, hh * 0.72), r * 0.36, hh * 0.22, mat)
+        cyl(f.root, (x, f.dp / 2, hh * 0.94), r * 0.42, hh * 0.06, M.plastic(p.get("cap", "#d8d4cc"), 0.4))
 
 
 def tin(f, p):
@@ -113,14 +116,18 @@ def sink(f, p):
 
 
 def hob(f, p):
-    """Glass-ceramic hob on its black control fascia, with a pan on the back left ring."""
+    """Glass-ceramic hob set into the worktop, and behind it the cooker's steel backguard with
+    its four knobs, standing as tall as the frame."""
     w, h, dp = f.w, f.h, f.dp
-    box(f.root, (0, dp / 2, h - 0.006), (w, dp, 0.012), M.plastic("#0c0c0e", 0.05), 0.004)
-    box(f.root, (0, 0.01, h * 0.5), (w, 0.02, h), M.plastic("#141416", 0.2), 0.004, "fascia")
+    top = 0.012
+    box(f.root, (0, dp * 0.45, top / 2), (w, dp * 0.9, top), M.plastic("#0c0c0e", 0.05), 0.004)
+    for dx, dy, r in ((-0.25, 0.25, 0.09), (0.25, 0.25, 0.07), (-0.25, 0.65, 0.07), (0.25, 0.65, 0.09)):
+        torus(f.root, (w * dx, dp * dy, top), r, 0.002, M.paint("#6a6a6a", 0.5))
+    guard = dp * 0.9 + 0.01
+    box(f.root, (0, guard + 0.01, h / 2), (w, 0.02, h), M.metal("#b4b4b2", 0.35), 0.004, "backguard")
+    box(f.root, (0, guard - 0.001, h * 0.16), (w, 0.004, h * 0.06), M.plastic("#1a1a1c", 0.2), 0.001)
     for k in range(4):
-        cyl(f.root, (-w * 0.35 + k * w * 0.23, -0.005, h * 0.5), min(0.02, h * 0.25), 0.015, M.metal("#9a9a9a", 0.3), rot=(math.pi / 2, 0, 0))
-    for dx, dy, r in ((-0.25, 0.3, 0.09), (0.25, 0.3, 0.07), (-0.25, 0.75, 0.07), (0.25, 0.75, 0.09)):
-        torus(f.root, (w * dx, dp * dy, h), r, 0.002, M.paint("#6a6a6a", 0.5))
+        cyl(f.root, (-w * 0.36 + k * w * 0.24, guard - 0.004, h * 0.5), min(0.022, h * 0.1), 0.02, M.plastic("#1c1c1e", 0.3), rot=(math.pi / 2, 0, 0))
 
 
 def microwave(f, p):
@@ -203,6 +210,45 @@ def eggs(f, p):
     box(f.root, (0, f.dp / 2, h * 0.3), (w, f.dp, h * 0.6), M.paint("#b8a88a", 0.95), 0.01)
     for i in range(5):
         sphere(f.root, (-w * 0.4 + i * w * 0.2, f.dp * 0.4, h * 0.65), (w * 0.16, w * 0.16, h * 0.6), M.ceramic("#e9dcc6"))
+
+
+def fridge(f, p):
+    """A fridge-freezer standing open on the floor, as wide and deep as its frame and `height`
+    tall: a white shell round a pale liner, the fridge above a floor at height `floor` with a lamp
+    under its roof, two closed freezer drawers below. Its shelves, its door and what stands in
+    them are things of their own."""
+    w, dp = f.w, f.dp
+    z0 = -f.root.matrix_world.translation.z      # the room's floor, in the frame's terms
+    top, floor = z0 + p.get("height", 2.0), z0 + p["floor"]
+    t = 0.045
+    shell, liner = M.plastic("#f1f1ee", 0.3), M.plastic("#f4f7f7", 0.5)
+    for sx in (-1, 1):
+        box(f.root, (sx * (w - t) / 2, dp / 2, (z0 + top) / 2), (t, dp, top - z0), shell, 0.008)
+        # the liner's ribs the shelves rest on
+        for k in range(6):
+            box(f.root, (sx * (w / 2 - t - 0.006), dp / 2, floor + 0.12 + k * 0.11), (0.012, dp * 0.9, 0.008), liner, 0.003)
+    box(f.root, (0, dp / 2, top - t / 2), (w - 2 * t, dp, t), shell, 0.008)
+    box(f.root, (0, dp - 0.02, (floor + top) / 2), (w - 2 * t, 0.04, top - floor), liner, 0)
+    box(f.root, (0, dp / 2, floor - 0.03), (w - 2 * t, dp, 0.06), liner, 0.004)
+    # the freezer: two drawer fronts over a plinth
+    fz = floor - 0.06
+    plinth = 0.08
+    hd = (fz - z0 - plinth) / 2
+    for k in range(2):
+        zc = z0 + plinth + hd * (k + 0.5)
+        box(f.root, (0, 0.01, zc), (w - 0.006, 0.05, hd - 0.008), shell, 0.01)
+        box(f.root, (0, -0.02, zc + hd * 0.36), (w * 0.6, 0.02, 0.02), M.metal("#c8c8c8", 0.25), 0.005)
+    box(f.root, (0, 0.05, z0 + plinth / 2), (w - 0.04, 0.02, plinth), M.plastic("#3a3a3a", 0.5), 0.003)
+    box(f.root, (0, 0.01, fz + 0.03), (w - 2 * t, 0.05, 0.06), shell, 0.006)
+    # the lamp under the roof, lit while the door stands open
+    box(f.root, (0, dp * 0.35, top - t - 0.012), (0.16, 0.05, 0.02), M.emission("#f2f6ff", 6), 0.004)
+    import bpy
+    lamp = bpy.data.lights.new("fridge_lamp", "AREA")
+    lamp.size, lamp.energy, lamp.color = 0.2, p.get("lamp", 4), (0.95, 0.97, 1.0)
+    ob = bpy.data.objects.new("fridge_lamp", lamp)
+    bpy.context.scene.collection.objects.link(ob)
+    ob.parent = f.root
+    ob.location = (0, dp * 0.45, top - t - 0.03)
 
 
 def crisper(f, p):

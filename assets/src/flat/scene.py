@@ -287,8 +287,12 @@ def populate(scene_id, specs, cam, wall_d, hidden=(), tags=None):
             back = front + fr.dp
             hit = hit_plane(o, d, Vector((0, 0, ztop)), Vector((0, 0, 1)))
             item_dp = spec["dp"] or 0.1
-            if hit is None or (hit - o).dot(fwd) > min(back, wall_d - item_dp):
+            depth = None if hit is None else (hit - o).dot(fwd)
+            if depth is None or depth > min(back, wall_d - item_dp):
                 sup = ("zd", ztop, max(front + 0.02, min(back - item_dp / 2 - 0.02, wall_d - item_dp - 0.03)))
+            elif depth < front + 0.02 and o.z < ztop:
+                # on a shelf above the eye the foot hides behind the shelf's edge: it stands at the front
+                sup = ("zd", ztop, front + 0.02)
         elif sup[0] == "z" and spec["b"] != "slab":
             # a foot the floor or a top cannot reach from here stands against the wall (a slab
             # is a top that may run into the wall)

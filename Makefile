@@ -104,6 +104,12 @@ bench: deps
 	@echo "Desktop host (virtual display):"
 	@host/bench/run.sh $(BUILD)
 
+# Regenerates the committed media from their sources (needs the media tools listed in
+# tools/media/README.md). Each area's script redoes only what changed; the pictures come first, as
+# the films start from and end on them.
+media:
+	@for s in tools/media/flat/build $(filter-out tools/media/flat/build,$(wildcard tools/media/*/build)); do [ -x "$$s" ] || continue; "$$s" || exit 1; done
+
 # With a display the desktop window opens; without one the browser build is served on loopback.
 play: deps
 	@$(MAKE) --no-print-directory build
@@ -112,3 +118,6 @@ play: deps
 	else \
 	  node tools/web/serve.mjs; \
 	fi
+
+clean:
+	rm -rf $(BUILD)

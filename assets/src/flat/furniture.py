@@ -46,6 +46,9 @@ def cabinet(f, p):
             # an open compartment: a shelf board and a dark back instead of a door
             cx = -w / 2 + 0.01 + fw * (i + 0.5)
             box(f.root, (cx, 0.0, legs + 0.02), (fw - 0.01, 0.02, 0.02), body, 0.003, "open")
+            if p.get("inner"):
+                # a board across the compartment at that height
+                box(f.root, (cx, dp / 2, p["inner"] - 0.01), (fw - 0.01, dp - 0.03, 0.02), body, 0.003)
             continue
         for j in range(rows):
             cx = -w / 2 + 0.01 + fw * (i + 0.5)

@@ -47,11 +47,11 @@ SCENES = {
         S("mapdetail", "city_map", ("wall", 0.0), 0.03),
     ],
     "hall_turntable": [
-        S("cabinet", "cabinet", ("z", 0), 0.32, cols=3, wood=("#8a5f3a", "#b58a5c"), legs=0.12, open=(0,)),
+        S("cabinet", "cabinet", ("z", 0), 0.32, cols=3, wood=("#8a5f3a", "#b58a5c"), legs=0.12, open=(0,), inner=0.392),
         S("socket", "socket", ("wall",), 0.02),
         S("turntable", "turntable", ("top", "cabinet"), 0.38, rect=(47, 30, 81, 52)),
         S("glass", "glass_cup", ("top", "cabinet"), 0.07),
-        S("switch_console", "console", ("front", "cabinet", -0.12), 0.12),
+        S("switch_console", "console", ("front", "cabinet", -0.12), 0.12, rect=(34, 56, 49, 62.0)),
         S("record", "records", ("top", "cabinet"), 0.3, rect=(83, 31, 100, 52.5)),
         S("robot", "robot", ("front", "cabinet", -0.03), 0.2),
         S("dyson", "stick_vacuum", ("z", 0), 0.25),

@@ -278,13 +278,15 @@ def populate(scene_id, specs, cam, wall_d, hidden=(), tags=None):
             sup = ("w", wall_d - (sup[1] if len(sup) > 1 else 0))
         elif sup[0] == "top":
             fr = frames[sup[1]]
-            ztop = fr.root.matrix_world.translation.z + fr.h + (sup[2] if len(sup) > 2 else 0)
+            # (a support fitted to its hotspot is scaled: its top and back move with it)
+            scale = fr.root.matrix_world.to_scale()
+            ztop = fr.root.matrix_world.translation.z + fr.h * scale.z + (sup[2] if len(sup) > 2 else 0)
             sup = ("z", ztop)
             # a thing whose foot the camera sees beyond the back of its support stands at the back
             o, d = screen_ray(cam, (rect[0] + rect[2]) / 200, rect[3] / 100)
             fwd = cam_forward(cam)
             front = (fr.root.matrix_world.translation - o).dot(fwd)
-            back = front + fr.dp
+            back = front + fr.dp * scale.y
             hit = hit_plane(o, d, Vector((0, 0, ztop)), Vector((0, 0, 1)))
             item_dp = spec["dp"] or 0.1
             depth = None if hit is None else (hit - o).dot(fwd)

@@ -285,7 +285,7 @@ Scene bedroomNightstand() {
           lamp(),
           plainSpot("plush", "Plush quorril", polyShape({{10.9, 52.7}, {13.5, 43.6}, {21.4, 43.6}, {22.9, 50.4}, {22.7, 55.3}, {19.8, 59.8}, {19, 60.2}, {14.3, 60.2}, {13.5, 59.8}, {11.2, 55.5}}),
                     "A small quorril with one eye re-stitched. The sewing runs in the family."),
-          plainSpot("glasses_ns", "Sunglasses", polyShape({{27.3, 48.8}, {28.9, 47.5}, {30.7, 46.9}, {41.1, 46.9}, {44.8, 48.6}, {45.1, 49.4}, {43.5, 51}, {27.9, 51}, {27.3, 50.2}}),
+          plainSpot("glasses_ns", "Sunglasses", polyShape({{27.3, 49.2}, {28.1, 48.2}, {30.5, 47.3}, {41.1, 47.3}, {43.2, 47.9}, {45.1, 49.4}, {45.1, 49.8}, {43.8, 51}, {27.6, 51}}),
                     "Heart-shaped sunglasses with one lens missing. Summer's souvenir."),
           plainSpot("nivea", "Nivea tin", polyShape({{76, 48.2}, {85.7, 48.2}, {85.4, 53.5}, {83.9, 53.9}, {76.3, 53.5}}),
                     "The blue Nivea tin: the smell of every grandmother's handbag."),

@@ -43,7 +43,7 @@ Scene hallCoats() {
                          journal("Every pocket of the puffer jacket in the hall had been turned out. While I "
                                  "slept, Marek searched the coats for something small.")}),
                branchAlways({say("The pockets still hang out like tongues. Nothing more to learn from them.")})}),
-          plainSpot("plaid", "Plaid blanket", polyShape({{18.2, 73.4}, {21.9, 69.9}, {35.4, 69.9}, {35.9, 70.3}, {35.9, 72.7}, {34.4, 76}, {33.6, 76.4}, {18.8, 76.4}, {18.2, 76}}),
+          plainSpot("plaid", "Plaid blanket", polyShape({{19, 73.8}, {22.9, 70.5}, {30.5, 70.3}, {35.2, 70.7}, {35.2, 74.4}, {33.9, 76.8}, {25.8, 77.1}, {19.8, 76.8}, {19, 76}}),
                     "A checked blanket folded at the end of the bench, for Oma's visits when the stairs wear her out."),
           plainSpot("blue_jacket", "Blue jacket", polyShape({{36.2, 39.6}, {38.3, 35.5}, {39.6, 34.4}, {43, 34.2}, {45.1, 35.5}, {46.9, 39.6}, {46.9, 64.1}, {46.4, 64.8}, {43.5, 65.6}, {39.1, 65.6}, {36.2, 64.6}}),
                     "Marek's blue jacket. The inside pocket gapes, its button torn off: something was pulled out in a "
@@ -52,7 +52,7 @@ Scene hallCoats() {
                     "A beanie, Zofia's ASB cap and a straw sun hat that nobody will admit to owning."),
           plainSpot("umbrella", "Umbrella", polyShape({{88.5, 52}, {89.6, 51.6}, {90.6, 83.8}, {90.1, 84.8}, {89.1, 85.5}, {88.5, 85.4}, {86.5, 83.4}}),
                     "A folding umbrella, bone dry. Nobody has come in from the rain today."),
-          plainSpot("bench", "Shoe bench", polyShape({{15.9, 79.1}, {18.5, 76.4}, {35.4, 73.6}, {78.6, 73.6}, {84.1, 79.1}, {83.9, 91.4}, {16.1, 91.4}}),
+          plainSpot("bench", "Shoe bench", polyShape({{15.9, 79.1}, {18.8, 76.2}, {35.2, 73.6}, {78.6, 73.6}, {84.1, 79.1}, {83.9, 91.4}, {16.1, 91.4}}),
                     "Three pairs are missing: Zofia's work boots, Lena's trainers and Marek's loafers. Everybody left; "
                     "I stayed."),
       });
@@ -76,9 +76,9 @@ Scene hallCorridor() {
           makeZoomHotspot("map", "Map", rectShape(73.5, 10, 87, 28.5), "cu_map"),
           plainSpot("radiator", "Radiator", rectShape(4, 62, 17, 76),
                     "An old ribbed radiator with a pair of football socks drying on it. Lena's, size 38."),
-          plainSpot("vase", "Vase", polyShape({{84.6, 37.3}, {85.4, 36.1}, {87.8, 36.1}, {88.8, 37.3}, {88.8, 51.6}, {85.7, 51.4}, {85.2, 51}}),
+          plainSpot("vase", "Vase", polyShape({{84.6, 37.3}, {85.4, 36.1}, {87.5, 36.5}, {88.8, 37.3}, {88.8, 51.6}, {87.2, 51.8}, {85.2, 51}}),
                     "A vase of dried lavender from somewhere sunnier than Berlin in September."),
-          plainSpot("drawers", "Chest of drawers", polyShape({{33.9, 58}, {39.6, 51.8}, {48.2, 51.8}, {62, 55.1}, {75.3, 68}, {75.3, 71.5}, {73.4, 75.2}, {36.5, 75.2}, {34.4, 71.5}}),
+          plainSpot("drawers", "Chest of drawers", polyShape({{33.9, 58}, {39.6, 51.8}, {48.2, 51.8}, {62, 53.9}, {75.3, 68}, {75.3, 71.5}, {73.4, 75.2}, {36.5, 75.2}, {34.4, 71.5}}),
                     "Every drawer of the chest is a finger's width open. Searched, and shut by someone in a hurry."),
           plainSpot("mirror", "Hall mirror", polyShape({{6.2, 12.7}, {13.8, 14.3}, {13.8, 43}, {6.8, 46.9}, {6.2, 46.9}}),
                     "The hall mirror. I look like someone who slept through a crime in their own clothes."),
@@ -118,15 +118,15 @@ Scene hallTurntable() {
                        branchAlways({say("Nothing left in the dust bin but fluff and one of Lena's hair ties.")})}),
           plainSpot("dyson", "Stick vacuum", polyShape({{5.5, 83.8}, {9.6, 40.8}, {14.1, 41}, {17.4, 83}, {13.8, 87.1}, {5.7, 87.1}}),
                     "A cordless stick vacuum on its wall mount. Two vacuums in one flat, and still the crumbs win."),
-          plainSpot("switch_console", "Game console", polyShape({{33.6, 58.6}, {34.6, 58}, {43.8, 58}, {43.8, 63.9}, {33.6, 63.7}}),
+          plainSpot("switch_console", "Game console", polyShape({{33.6, 56.8}, {34.1, 56.2}, {43.8, 56.1}, {43.8, 61.3}, {33.6, 61.1}}),
                     "A game console in its dock, a quorril adventure paused on the title screen."),
-          plainSpot("turntable", "Turntable", polyShape({{45.6, 36.3}, {46.4, 34.4}, {77.3, 34.2}, {77.9, 34.6}, {78.9, 37.1}, {78.9, 52.3}, {45.1, 52.3}}),
+          plainSpot("turntable", "Turntable", polyShape({{45.1, 44.7}, {45.8, 34}, {77.9, 34.2}, {78.9, 37.1}, {78.9, 52}, {45.3, 52}}),
                     "A belt-drive record player from the eighties, kept with love. The stylus is new."),
-          plainSpot("glass", "Glass", polyShape({{30.5, 40.2}, {31.8, 39.8}, {36.2, 40}, {35.9, 51.4}, {32.3, 51.8}, {30.7, 51.6}}),
+          plainSpot("glass", "Glass", polyShape({{30.5, 40.8}, {31.2, 40.4}, {35.7, 40.4}, {36.2, 40.8}, {35.9, 51.8}, {32, 52}, {30.7, 51.6}}),
                     "A glass with a ring of dried apple juice. Abandoned halfway through a song."),
           plainSpot("socket", "Socket", polyShape({{20.1, 42}, {25, 42}, {25, 46.9}, {20.3, 47.1}}),
                     "One socket, four plugs: record player, console, router and the robot's dock."),
-          plainSpot("cabinet", "Record cabinet", polyShape({{15.9, 53.3}, {16.4, 52.9}, {22.1, 51.6}, {45.1, 51.6}, {78.9, 52.3}, {98.4, 58.6}, {98.4, 81.4}, {94.5, 89.1}, {93.8, 89.5}, {21.1, 89.3}, {17.2, 81.4}}),
+          plainSpot("cabinet", "Record cabinet", polyShape({{15.9, 53.3}, {16.4, 52.9}, {22.1, 51.6}, {78.9, 52}, {98.4, 58.6}, {98.4, 81.4}, {94.5, 89.1}, {93.8, 89.5}, {21.1, 89.3}, {17.2, 81.4}}),
                     "A low cabinet of LPs sorted by the colour of their spines, not by artist. That's Lena."),
       });
 }

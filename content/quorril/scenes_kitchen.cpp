@@ -70,7 +70,7 @@ Scene kitchenSink() {
       {makeExit("back", "living", "Living room"), makeExit("right", "kitchen_stove", "Stove")},
       {
           rooster(),
-          plainSpot("blue_plate", "Blue plate", polyShape({{54.4, 32.6}, {56.5, 30.7}, {59.1, 29.9}, {61.2, 29.9}, {65.4, 31.8}, {66.1, 33.2}, {66.1, 35.7}, {65.4, 36.9}, {63, 38.5}, {57.6, 38.5}, {54.7, 36.5}, {54.2, 35.4}}),
+          plainSpot("blue_plate", "Blue plate", polyShape({{54.2, 33}, {55.2, 31.2}, {59.4, 29.5}, {62.8, 29.9}, {65.1, 31.2}, {66.1, 32.8}, {66.1, 35.4}, {64.6, 37.3}, {61.7, 38.5}, {57.8, 38.3}, {55.2, 36.7}, {54.2, 35.2}}),
                     "A Bolesławiec plate with the peacock-eye pattern. Every Polish grandmother has one; this one is "
                     "surely Oma Irena's."),
           plainSpot(
@@ -90,13 +90,13 @@ Scene kitchenSink() {
                     "A capsule coffee machine with one used pod in the tray. Marek treated himself while I slept."),
           plainSpot("filter_machine", "Filter coffee machine", polyShape({{24.5, 42.6}, {33.3, 42.8}, {33.3, 57.8}, {32.3, 58.2}, {24.7, 58}}),
                     "An old filter machine with a scorched hot plate: the night-shift machine. The jug is clean."),
-          plainSpot("tea_tin", "Tea tin", polyShape({{81.5, 32}, {84.9, 31.8}, {84.9, 38.5}, {81.5, 38.5}}),
+          plainSpot("tea_tin", "Tea tin", polyShape({{81.5, 31.8}, {84.9, 31.6}, {84.9, 38.5}, {81.5, 38.5}}),
                     "Loose black tea, the lid left off. Whoever made my cup didn't bother to close it."),
           plainSpot("jug", "Water jug", polyShape({{77.1, 48.2}, {79.9, 48.2}, {80.5, 49.8}, {80.5, 55.7}, {79.9, 58.4}, {76.8, 58.2}}),
                     "A filter jug, half full. The cartridge is two months overdue."),
           plainSpot("sink", "Sink", polyShape({{41.4, 62.7}, {52.1, 56.1}, {62, 62.7}, {64.1, 66}, {39.8, 66}}),
                     "One teaspoon in the sink, scraped and rinsed. Someone crushed something with it."),
-          plainSpot("filters", "Coffee filters", polyShape({{86.5, 34.4}, {87.5, 34}, {91.7, 34.2}, {91.7, 38.5}, {86.5, 38.5}}),
+          plainSpot("filters", "Coffee filters", polyShape({{86.2, 34.4}, {86.7, 34}, {91.7, 34}, {91.7, 38.5}, {86.2, 38.5}}),
                     "Paper filters, size four, bought in bulk. Zofia's shifts run on them."),
           underSink(),
       });

@@ -81,7 +81,7 @@ std::vector<Hotspot> livingHotspots() {
                      journal("The living-room TV was still logged in to Marek's profile. His recent searches "
                              "were all about money, and how to get some fast.")}),
            branchAlways({say("Marek's search history is still glowing. Every line of it is about money.")})}),
-      plainSpot("cabinet", "TV cabinet", polyShape({{75.8, 57.4}, {92.7, 57.4}, {100, 58.8}, {100, 71.1}, {98.4, 73.6}, {81.8, 73.6}, {77.3, 70.3}, {76, 67.6}}),
+      plainSpot("cabinet", "TV cabinet", polyShape({{75.8, 64.8}, {92.7, 64.8}, {100, 67.6}, {100, 71.1}, {98.4, 73.6}, {81.8, 73.6}, {77.3, 70.3}, {76, 67.6}}),
                 "Game controllers, Zofia's first-aid manuals and a drawer of takeaway menus. Every family's archive."),
       plainSpot("switch", "Light switch", polyShape({{39.1, 37.1}, {42.4, 37.1}, {42.4, 42}, {39.1, 42}}),
                 "The light switch. I leave it off; the late sun is kinder to my head."),

@@ -48,7 +48,9 @@ SCENES = {
         S("wardrobe", "wardrobe", ("wall",), 0.45, front="#f0ede6", wood=("#d8c4a0", "#e8d8b8"), legs=0),
         S("drawings", "drawings", ("wall",), 0.02),
         S("duvet", "bed", ("z", 0), 1.6, rect=(4, 47, 72, 80), duvet="#8a7bc4"),
-        S("pillow", "generic", ("top", "duvet", -0.08), 0.5, shape="soft", color="#f4eef6"),
+        # at the head of the bed a flat pillow on the duvet, the big one stood up on it against the wall
+        S(None, "generic", ("top", "duvet", -0.13), 0.45, rect=(9, 50.5, 40, 53.5), key="under_pillow", shape="soft", color="#e8e0ee"),
+        S("pillow", "generic", ("top", "under_pillow", -0.01), 0.18, shape="soft", color="#f4eef6"),
         S("drawer", "cabinet", ("z", 0), 0.2, rect=(20, 72, 60, 82), cols=2, front="#d8c4a0"),
         S("basket", "bowl", ("z", 0), 0.3, color="#b08850", fill=["#8a7bc4", "#f0c030"]),
         S("rug", "rug", ("z", 0), 0.8, color="#5aa0a0", col2="#e8f0f0"),

@@ -10,9 +10,9 @@ ROOM = dict(bounds=(-1.2, -1.0, 1.2, 3.2), height=2.75, wall="#ece4d2", floor="p
             sun_elev=11, sun_az=-10,
             sun_energy=4.0, window_energy=90, fill=70, lamps=[((0.0, 2.0, 2.5), 60)])
 
-# the corridor and the record player's close-up are one model: the cabinet the close-up shows is
-# the chest of drawers the record player stands on in the corridor
-ONE_MODEL = ("hall_corridor", "hall_turntable")
+# the coats, the corridor and the record player's close-up are one model: the cabinet the
+# close-up shows is the chest of drawers the record player stands on in the corridor
+ONE_MODEL = ("hall_coats", "hall_corridor", "hall_turntable")
 SAME = {"hall_corridor": {"cabinet": "drawers", "turntable": "turntable"}}
 
 SCENES = {

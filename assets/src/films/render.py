@@ -141,9 +141,15 @@ def shoot(cam, poses, wanted, out, tag, a):
     sc.cycles.sample_clamp_direct = 3.0
     sc.render.use_motion_blur = True
     sc.render.motion_blur_shutter = 0.45
-    # frame numbers start at 1 so the first frame has a neighbour for the blur on neither side
-    for i, p in poses.items():
+    # frame numbers start at 1 so the first frame has a neighbour for the blur on neither side;
+    # the heading is keyed unwrapped (269.99° then −90° is a hundredth of a degree, not a spin
+    # the motion blur would smear over the whole room)
+    prev = None
+    for i, p in sorted(poses.items()):
+        if prev is not None and abs(p["yaw"] - prev) > 180:
+            p = dict(p, yaw=prev + (p["yaw"] - prev + 180) % 360 - 180)
         set_pose(cam, p, i + 1)
+        prev = p["yaw"]
     for ob in (cam, cam.data):
         if ob.animation_data and ob.animation_data.action:
             for fc in ob.animation_data.action.fcurves:

@@ -19,9 +19,9 @@ FILMS = {
     "kitchen_pantry-kitchen_fridge": dict(kind="turn", frm="kitchen_pantry", to="kitchen_fridge", frames=49, look=28.0),
     "kitchen_pantry-kitchen_dining": dict(kind="turn", frm="kitchen_pantry", to="kitchen_dining", frames=57),
     "kitchen_dining-kitchen_pantry": dict(kind="turn", frm="kitchen_dining", to="kitchen_pantry", frames=57),
-    # the coats hang on the corridor's right-hand wall: turn away from them into the corridor
-    "hall_coats-hall_corridor": dict(kind="about", frm="hall_coats", to="hall_corridor", out=60.0, step=0.1, frames=49, enter=-30.0, back=0.8),
-    "hall_corridor-hall_coats": dict(kind="about", frm="hall_corridor", to="hall_coats", out=-50.0, step=-0.3, frames=49, enter=35.0, back=0.1),
+    # the coats hang on the corridor's right-hand wall, in the same model: one turn and a few steps
+    "hall_coats-hall_corridor": dict(kind="turn", frm="hall_coats", to="hall_corridor", frames=49),
+    "hall_corridor-hall_coats": dict(kind="turn", frm="hall_corridor", to="hall_coats", frames=49),
     "living-hall_coats": dict(kind="door", frm="living", to="hall_coats", door="door_hall", frames=57, enter=30.0, back=0.15),
     # the living room's door is at the hallway's south end, on the right of the coats
     "hall_coats-living": dict(kind="about", frm="hall_coats", to="living", out=-90.0, step=0.2, frames=57, back=0.9),

@@ -21,7 +21,7 @@ WASM_EH ?= -fwasm-exceptions
 export NODE_PATH := /usr/share/nodejs
 
 DEB_PACKAGES := cmake g++ make pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev emscripten \
-  libbrotli-dev nettle-dev libgtk-3-dev libwebkit2gtk-4.1-dev chromium xvfb xauth openbox x11-utils libxtst6 imagemagick
+  libbrotli-dev nettle-dev libgtk-3-dev libwebkit2gtk-4.1-dev gstreamer1.0-libav chromium xvfb xauth openbox x11-utils libxtst6 imagemagick
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps build native wasm web host test unit e2e bench media play clean

@@ -6,6 +6,7 @@
 #   make test    every test suite
 #   make bench   engine benchmarks, natively and through the WebAssembly module
 #   make play    start the game
+#   make media   render the committed media again where their sources changed (tools/media/README.md)
 #   make clean   remove build/
 
 BUILD := build

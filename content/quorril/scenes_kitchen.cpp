@@ -197,11 +197,11 @@ Scene kitchenDining() {
                     "Linen curtains, sun-bleached along the edge. Fourth floor, courtyard side, afternoon sun."),
           plainSpot("curtain_r", "Right curtain", polyShape({{69.5, 26.8}, {77.6, 26.6}, {77.6, 55.9}, {69.5, 55.9}}),
                     "The other curtain is caught on a nail that someone meant to pull out years ago."),
-          plainSpot("lamp", "Lamp", polyShape({{56, 2}, {56.5, 2}, {62.5, 23.8}, {62.5, 24.8}, {59.9, 26}, {52.1, 26}, {50, 25}}),
+          plainSpot("lamp", "Lamp", polyShape({{56, 2}, {56.5, 2}, {62.5, 23.8}, {62.5, 25}, {60.2, 26}, {51.6, 26}, {50, 25}}),
                     "A paper lampshade over the table, with a moth inside that gave up long ago."),
           plainSpot("picture", "Picture", polyShape({{81, 27.3}, {93, 27.3}, {93, 34}, {81, 34}}),
                     "A print of the Vistula at Kraków in a heavy gilt frame. Oma Irena's taste, surely."),
-          plainSpot("larder", "Larder door", polyShape({{7.6, 23.6}, {19, 23.6}, {22.7, 26.6}, {22.7, 66.4}, {7.6, 78.5}}),
+          plainSpot("larder", "Larder door", polyShape({{7.6, 36.9}, {22.7, 37.1}, {22.7, 66.4}, {8.6, 76.6}, {7.6, 76.6}}),
                     "The larder door stands ajar. Jars and tins glint in the half-dark."),
       });
 }

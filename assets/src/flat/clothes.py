@@ -27,9 +27,13 @@ def jacket(f, p):
 
 
 def jeans(f, p):
-    """Jeans flung over something: two legs draped along the hotspot outline."""
+    """Jeans flung over something: two legs draped along the hotspot outline; `hanger` (metres of
+    hook above them): hung by the waistband from a clothes hanger, back pockets towards us."""
     w, h, dp = f.w, f.h, f.dp
     denim = M.fabric(p.get("color", "#3d5a80"), weave=400, sheen=0.2)
+    if p.get("hanger"):
+        _hung_jeans(f, denim, p["hanger"])
+        return
     # seat and waistband over the top, two flat legs hanging down the front, seams and a pocket
     lumpy(f.root, (0, dp * 0.5, h * 0.84), (w * 0.95, dp, h * 0.3), denim, amount=0.12, seed=3)
     for k, (x, ww, hh, tilt) in enumerate(((-w * 0.22, w * 0.46, h * 0.78, 0.06), (w * 0.24, w * 0.42, h * 0.62, -0.1))):
@@ -38,6 +42,32 @@ def jeans(f, p):
     box(f.root, (0, -0.01, h * 0.96), (w * 0.9, 0.02, h * 0.06), M.fabric("#34507a"), 0.004, "waistband")
     box(f.root, (w * 0.2, -0.012, h * 0.96), (0.03, 0.03, h * 0.06), M.plastic("#3a2a1a", 0.4), 0.004, "belt_loop")
     box(f.root, (-w * 0.2, -0.004, h * 0.75), (w * 0.25, 0.01, h * 0.14), M.fabric("#34507a"), 0.006, "pocket")
+
+
+def _hung_jeans(f, denim, hook):
+    w, h, dp = f.w, f.h, f.dp
+    dark = M.fabric("#34507a")
+    lumpy(f.root, (0, dp * 0.5, h * 0.87), (w * 0.96, dp * 0.8, h * 0.24), denim, amount=0.06, seed=5)
+    for k, sx in enumerate((-1, 1)):
+        leg = lumpy(f.root, (sx * w * 0.235, dp * 0.5, h * 0.4), (w * 0.47, dp * 0.6, h * 0.8), denim, amount=0.07, seed=6 + k, subdiv=2)
+        leg.rotation_euler = (0, sx * 0.015, 0)
+        box(f.root, (sx * w * 0.235, dp * 0.18, h * 0.4), (0.005, 0.004, h * 0.74), M.fabric("#c89a4a"), 0.0, "seam")
+        box(f.root, (sx * w * 0.22, dp * 0.08, h * 0.8), (w * 0.3, 0.01, h * 0.1), dark, 0.006, "pocket")
+    box(f.root, (0, dp * 0.12, h * 0.975), (w, 0.02, h * 0.05), dark, 0.004, "waistband")
+    for sx in (-0.3, 0, 0.3):
+        box(f.root, (sx * w, dp * 0.05, h * 0.975), (0.012, 0.012, h * 0.055), dark, 0.002, "belt_loop")
+    # the hanger: a wire bar through the clips, shoulders up to a hook over the mirror's top
+    wire = M.metal("#b8b8b8", 0.3)
+    zb = h + 0.012
+    box(f.root, (0, dp * 0.5, zb), (w * 1.04, 0.008, 0.008), wire, 0.002, "hanger")
+    rise = 0.09
+    arm = math.hypot(w * 0.52, rise)
+    for sx in (-1, 1):
+        box(f.root, (sx * w * 0.26, dp * 0.5, zb + rise / 2), (arm, 0.008, 0.008), wire, 0.002, "hanger",
+            rot=(0, sx * math.atan2(rise, w * 0.52), 0))
+    cyl(f.root, (0, dp * 0.5, zb + rise), 0.004, hook - rise, wire, 8, "hook")
+    box(f.root, (0, dp * 0.5 + 0.04, zb + hook), (0.008, 0.08, 0.008), wire, 0.002, "hook")
+    box(f.root, (0, dp * 0.5 + 0.08, zb + hook - 0.03), (0.008, 0.008, 0.06), wire, 0.002, "hook")
 
 
 def backpack(f, p):

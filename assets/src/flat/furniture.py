@@ -139,7 +139,9 @@ def door(f, p):
     box(leaf, (hx, -0.03, -lh / 2 + 1.0), (0.06, 0.01, 0.2), M.metal("#9a9a9a", 0.25), 0.004)
     box(leaf, (hx - 0.05, -0.07, -lh / 2 + 1.02), (0.13, 0.02, 0.02), M.metal("#b0b0b0", 0.2), 0.006)
     if p.get("ajar", 0):
-        box(f.root, (0, 0.4, h / 2), (lw, 0.02, lh), M.paint(p.get("beyond", "#2a2520"), 0.9), 0, "beyond")
+        # what the gap shows: a room beyond, or (`beyond_at` just behind the frame, for a door
+        # set on a wall) the dark of a cupboard
+        box(f.root, (0, p.get("beyond_at", 0.4), h / 2), (lw, 0.02, lh), M.paint(p.get("beyond", "#2a2520"), 0.9), 0, "beyond")
     if p.get("sign"):
         plane(leaf, (0, -0.026, -lh / 2 + 1.5), 0.22, 0.16, p["sign"], "sign")
 
@@ -213,6 +215,34 @@ def bed(f, p):
     lumpy(f.root, (0, dp * 0.45, h * 0.75), (w * 1.0, dp * 0.85, h * 0.3), M.fabric(p.get("duvet", "#7a8fb0"), pattern="check", col2="#dfe6ef"), amount=0.15)
 
 
+def cabin_bed(f, p):
+    """A mid-sleeper: four posts, rails round the mattress, guards along the wall and at the ends,
+    a ladder at the foot; the duvet lies on the mattress and hangs down the open side."""
+    w, h, dp = f.w, f.h, f.dp
+    wd = _wood(p)
+    post, top = 0.06, h - 0.2          # top: the mattress's upper face
+    for x in (-w / 2 + post / 2, w / 2 - post / 2):
+        for y in (post / 2, dp - post / 2):
+            box(f.root, (x, y, h / 2), (post, post, h), wd, 0.006, "post")
+    for y in (0.02, dp - 0.02):
+        box(f.root, (0, y, top - 0.24), (w, 0.035, 0.12), wd, 0.006, "rail")
+    for x in (-w / 2 + 0.02, w / 2 - 0.02):
+        box(f.root, (x, dp / 2, top - 0.24), (0.035, dp, 0.12), wd, 0.006, "rail")
+        box(f.root, (x, dp / 2, h - 0.035), (0.035, dp, 0.07), wd, 0.006, "guard")
+    box(f.root, (0, dp - 0.02, h - 0.035), (w, 0.035, 0.07), wd, 0.006, "guard")
+    lumpy(f.root, (0, dp / 2, top - 0.09), (w - 0.08, dp - 0.07, 0.17), M.fabric("#f0ece4"), amount=0.02)
+    duvet = M.fabric(p.get("duvet", "#7a8fb0"), pattern="check", col2="#dfe6ef")
+    lumpy(f.root, (w * 0.08, dp * 0.5, top + 0.04), (w * 0.76, dp * 0.92, 0.1), duvet, amount=0.12)
+    lumpy(f.root, (w * 0.1, -0.02, top - 0.2), (w * 0.66, 0.05, 0.44), duvet, amount=0.1, seed=3, subdiv=2)
+    # the ladder hooked on the front rail at the foot, its feet a little out from the bed
+    lean = math.atan2(0.12, h)
+    for sx in (-0.16, 0.16):
+        box(f.root, (w / 2 - 0.3 + sx, -0.07, h / 2), (0.04, 0.045, h), wd, 0.006, "ladder", rot=(-lean, 0, 0))
+    for k in range(1, 5):
+        z = h * k / 5 - 0.05
+        box(f.root, (w / 2 - 0.3, -0.07 - 0.12 * (0.5 - z / h), z), (0.32, 0.035, 0.035), wd, 0.006, "rung")
+
+
 def wardrobe(f, p):
     p = dict(p)
     p.setdefault("cols", 2)
@@ -235,10 +265,39 @@ def shelf(f, p):
         box(f.root, (sx * w * 0.35, dp * 0.9, f.h - 0.07), (0.02, 0.04, 0.1), M.metal("#222222"), 0.003)
 
 
+def _sticker(body, bg="#ffffff"):
+    return M.svg_texture(M.svg_doc(200, 200, body, bg), 200, 200, 0.35)
+
+
+def _stickers():
+    """Stickers round a mirror's glass: (x, z as fractions of the glass, size, material)."""
+    from .papers import quorril_svg
+    star = lambda col: _sticker(f'<path d="M100,18 L122,76 L184,78 L135,116 L153,176 L100,140 L47,176 L65,116 L16,78 L78,76z" fill="{col}" stroke="#ffffff" stroke-width="8"/>', "#ffffff00")
+    ticket = M.svg_texture(M.svg_doc(300, 140, '<rect x="6" y="6" width="288" height="128" fill="#f6efc8" stroke="#c8b878" stroke-width="3"/>'
+                                     '<rect x="6" y="6" width="70" height="128" fill="#f0c419"/><text x="41" y="86" font-family="sans-serif" font-weight="bold" font-size="34" fill="#222" text-anchor="middle">BVG</text>'
+                                     '<text x="186" y="58" font-family="monospace" font-size="24" fill="#333" text-anchor="middle">EINZELFAHRT</text>'
+                                     '<text x="186" y="100" font-family="monospace" font-size="22" fill="#555" text-anchor="middle">AB  14.08.</text>', "#f6efc8"), 300, 140, 0.5)
+    return [(-0.42, 0.93, (0.09, 0.09), _sticker(quorril_svg(100, 108, 72, "#8a7bc4"), "#fbf3e4")),
+            (0.38, 0.95, (0.07, 0.07), star("#f0c030")),
+            (0.43, 0.86, (0.05, 0.05), star("#e85a8a")),
+            (-0.4, 0.55, (0.08, 0.08), _sticker(quorril_svg(100, 108, 72, "#4ab0a0"), "#eaf6f3")),
+            (0.36, 0.08, (0.14, 0.065), ticket),
+            (-0.42, 0.12, (0.06, 0.06), star("#5a8ad8"))]
+
+
 def mirror(f, p):
+    """A mirror in a wooden frame; `stand`: a floor mirror on two feet, `stickers` round its glass."""
     w, h = f.w, f.h
-    box(f.root, (0, 0.02, h / 2), (w, 0.03, h), _wood({"wood": p.get("wood", WALNUT)}), 0.01)
+    wd = _wood({"wood": p.get("wood", WALNUT)})
+    box(f.root, (0, 0.02, h / 2), (w, 0.03, h), wd, 0.01)
     box(f.root, (0, 0.0, h / 2), (w - 0.06, 0.01, h - 0.06), M.metal("#dfe4e6", 0.02), 0.002, "glass")
+    if p.get("stand"):
+        for sx in (-1, 1):
+            box(f.root, (sx * (w / 2 - 0.04), 0.1, 0.015), (0.045, 0.32, 0.03), wd, 0.006, "foot")
+    if p.get("stickers"):
+        gw, gh = w - 0.06, h - 0.06
+        for k, (u, v, (sw, sh), mat) in enumerate(_stickers()):
+            plane(f.root, (u * gw, -0.0062, 0.03 + v * gh), sw, sh, mat, f"sticker{k}")
 
 
 def lamp_table(f, p):

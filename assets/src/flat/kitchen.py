@@ -1,17 +1,18 @@
 """The kitchen, photographed from five standpoints (sink, stove, fridge, pantry, dining table) and
-two close-ups (the magnets on the cooker hood, the window). Window on the west wall."""
+two close-ups (the magnets on the cooker hood, the window). A long kitchen-diner: the working end
+in the east, the table at the window on the west wall, the larder's door beside it."""
 
 from . import materials as M
 from .papers import quorril_svg
 from .scene import S
 
-ROOM = dict(bounds=(-2.0, -1.8, 2.0, 1.8), height=2.7, wall="#efe9dc", floor=("tiles", "#cfc6b6", "#8c8478", 0.3, 0.3),
+ROOM = dict(bounds=(-3.5, -1.8, 2.0, 1.8), height=2.7, wall="#efe9dc", floor=("tiles", "#cfc6b6", "#8c8478", 0.3, 0.3),
             walls={"N": "#e4ece6"}, window=dict(wall="W", center=0.0, width=1.4, z0=0.9, z1=2.4),
-            sun_elev=13, sun_az=15, sun_energy=5.0, window_energy=160, fill=60)
+            sun_elev=13, sun_az=15, sun_energy=5.0, window_energy=280, fill=75)
 
-# the standpoints round the working end of the room, which look at different walls, are one
-# model (the dining table's view down the room is still a model of its own)
-ONE_MODEL = ("kitchen_sink", "kitchen_stove", "kitchen_fridge", "kitchen_pantry")
+# the five standpoints are one model: each one's things stand in the others' pictures too (the
+# dining table's view down the room looks past the stove's standpoint at the window)
+ONE_MODEL = ("kitchen_sink", "kitchen_stove", "kitchen_fridge", "kitchen_pantry", "kitchen_dining")
 
 FRONT = "#e8e4da"
 TOP = ("#6e4a30", "#9a6a44")
@@ -72,13 +73,15 @@ SCENES = {
         S("window", "window", ("wall",), 0.1, handle=True, fit=False, view_depth=0.08, view_scale=1.05, view=M.svg_texture(M.svg_doc(1000, 1200, '<rect width="1000" height="1200" fill="#bcd4ea"/><rect y="420" width="1000" height="780" fill="#d8c8b0"/>' + "".join(f'<rect x="{40 + 160 * i}" y="{480 + 190 * j}" width="80" height="110" fill="#6a7a8a"/>' for i in range(6) for j in range(4)) + '<ellipse cx="760" cy="420" rx="260" ry="220" fill="#6a8a3a"/>'), 1000, 1200, 0.8, 1.5)),
         S("curtain_l", "curtain", ("wall", 0.08), 0.05, rect=(24, 8, 34.6, 59), color="#e3d5b8"),
         S("curtain_r", "curtain", ("wall", 0.08), 0.05, color="#e3d5b8"),
-        S("larder", "wardrobe", ("z", 0), 0.5, rect=(8, 10, 22, 78), front="#dcd6c8", cols=1),
+        # the larder's narrow door, left of the window, stands ajar onto its dark shelves
+        S("larder", "door", ("wall",), 0.06, rect=(7, 37, 22.5, 76.5), color="#dcd6c8", ajar=-38, beyond="#2e261e", beyond_at=0.05, fit=False),
         S("picture", "framed", ("wall",), 0.03, gilt=True, frame="#b8923a", svg=M.svg_doc(600, 500, '<rect width="600" height="500" fill="#c8d8e0"/><path d="M0,330 C150,300 300,360 600,320 L600,500 L0,500z" fill="#5a7a8a"/><path d="M60,330 L60,200 L120,160 L180,200 L180,330z M300,320 L300,120 L330,60 L360,120 L360,320z" fill="#a89a7a"/>'), px=600, py=500),
         S("table", "table", ("z", 0), 0.9, rect=(16, 60, 86, 80), cloth="#3a6a8a"),
         S("chair_left", "chair", ("z", 0), 0.45, wood="#3c3c3c", seat="#a84a3a"),
         S("chair_right", "chair", ("z", 0), 0.45, wood="#3c3c3c", seat="#a84a3a"),
         S("chair_grey", "chair", ("z", 0), 0.45, wood="#8a8a8a", seat="#9a9a9a"),
-        S("lamp", "lamp_pendant", ("d", 1.5), 0.3, color="#2f4f4a", on=True),
+        # the paper shade hangs from the middle of the ceiling, 2.2 m out from the window wall
+        S("lamp", "lamp_pendant", ("wall", 2.2), 0.3, color="#2f4f4a", on=True),
         S(None, "plant", ("top", "table"), 0.2, rect=(44, 52, 54, 61), seed=7, leaves=10, pot="#e8e2d6"),
     ],
     "kitchen_window": [

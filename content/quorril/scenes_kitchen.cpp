@@ -187,7 +187,7 @@ Scene kitchenDining() {
                                          "just where the rooster's drawing pointed.")}),
                        branchAlways({say("A grey upholstered chair, the only one that doesn't wobble. Zofia's, I'd "
                                          "guess.")})}),
-          plainSpot("table", "Table", polyShape({{50.6, 65.8}, {51.2, 65.8}, {51.2, 66.4}, {50.6, 66.4}}),
+          plainSpot("table", "Table", polyShape({{26.6, 61.9}, {75, 61.9}, {81.8, 65}, {82.3, 65.6}, {19.5, 65.6}}),
                     "A flowered oilcloth, Lena's homework at one end and Marek's unopened letters at the other."),
           plainSpot("chair_left", "Wooden chair", polyShape({{7.6, 78.7}, {12.8, 66.4}, {22.7, 66.4}, {22.7, 84.8}, {18.5, 89.8}, {7.6, 89.8}}),
                     "A wooden chair with a cushion tied on. Doodled quorrils all over the cover: Lena's seat."),
@@ -217,9 +217,9 @@ Scene kitchenWindow() {
                                  set({"window_opened"})}),
                        branchAlways({say("The window stays open. The fresh air is doing more for me than the tea "
                                          "did.")})}),
-          plainSpot("courtyard", "Courtyard", polyShape({{47, 41.6}, {47.5, 41.6}, {47.5, 42.1}, {47, 42.1}}),
+          plainSpot("courtyard", "Courtyard", polyShape({{0, 0.6}, {100, 0.6}, {100, 49.2}, {0, 49.2}}),
                     "Four floors down: bike racks, the bins and a chestnut tree dropping conkers on a parked Škoda."),
-          plainSpot("orchid", "Orchid", polyShape({{12.5, 50.6}, {15.1, 48}, {19.3, 47.7}, {20.6, 48}, {22.1, 49.6}, {23.7, 55.1}, {22.4, 70.3}, {20.6, 73.2}, {14.8, 73.8}, {12.2, 73.4}, {11.7, 73}, {10.7, 66.8}}),
+          plainSpot("orchid", "Orchid", polyShape({{12.5, 50.6}, {14.8, 49.2}, {21.9, 49.2}, {23.7, 55.1}, {22.4, 70.3}, {20.6, 73.2}, {14.8, 73.8}, {12.2, 73.4}, {11.7, 73}, {10.7, 66.8}}),
                     "A white orchid in a glass pot, watered with discipline. A paramedic's plant."),
           plainSpot("succulents", "Succulents", polyShape({{30.5, 60.7}, {33.9, 60}, {39.6, 60.2}, {41.1, 62.5}, {41.4, 67}, {40.6, 69.1}, {37.8, 69.9}, {31, 69.9}, {29.4, 69.5}, {28.9, 68.6}}),
                     "A row of succulents, each with a name on masking tape: Bruno, Klaus, Pani Kaktus."),

@@ -111,33 +111,72 @@ def thin(poly, tol=0.25, most=12):
 
 
 def outline(m):
-    ys, xs = np.nonzero(m)
-    if len(xs) == 0:
+    """Hull of the mask's pixels (through the outer corners of each row's end pixels), thinned,
+    in percent."""
+    rows = np.nonzero(m.any(axis=1))[0]
+    if len(rows) == 0:
         return None
     h, w = m.shape
     pts = []
-    for x, y in zip(xs, ys):
-        for dx, dy in ((0, 0), (1, 0), (0, 1), (1, 1)):
-            pts.append((round((x + dx) / w * 100, 1), round((y + dy) / h * 100, 1)))
+    for y in rows:
+        xs = np.nonzero(m[y])[0]
+        for x in (xs[0], xs[-1] + 1):
+            for yy in (y, y + 1):
+                pts.append((round(x / w * 100, 1), round(yy / h * 100, 1)))
     return [[round(x, 1), round(y, 1)] for x, y in thin(hull(pts))]
 
 
 EXITS = {"left": (0, 18, 7.5, 82), "right": (92.5, 18, 100, 82), "back": (30, 92.5, 70, 100)}
 
 
-def plain_outline(free, blocked):
-    """Outline of the free part of a plain object whose middle (the centre of its box) a click
-    reaches: the hull when its middle is free, else a small box round the free pixel nearest the
-    object's middle; None when nothing of it is free."""
-    h, w = free.shape
-    shape = outline(free)
-    if shape is None:
-        return None
+def point_in(poly, x, y):
+    inside = False
+    for i in range(len(poly)):
+        (x0, y0), (x1, y1) = poly[i], poly[(i + 1) % len(poly)]
+        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+            inside = not inside
+    return inside
+
+
+def reachable(shape, blocked):
+    """Whether a click on the middle of the shape's box lands in it and on nothing earlier."""
+    h, w = blocked.shape
     xs, ys = [p[0] for p in shape], [p[1] for p in shape]
     cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
     px, py = min(int(cx / 100 * w), w - 1), min(int(cy / 100 * h), h - 1)
-    if poly_mask(shape, w, h)[py, px] and not blocked[py, px]:
+    return point_in(shape, (px + 0.5) / w * 100, (py + 0.5) / h * 100) and not blocked[py, px]
+
+
+def plain_outline(free, blocked, later):
+    """Outline of the free part of a plain object whose middle (the centre of its box) a click
+    reaches: the hull when its middle is free; else the hull of the largest part of it on one
+    side of a straight cut across or along the picture whose middle is free and which takes
+    (almost) nothing of the `later` hotspots' things (the table's top above the chair standing in
+    front of it, the window's panes above the things on its sill); else a small box round the
+    free pixel nearest the object's middle; None when nothing of it is free."""
+    h, w = free.shape
+    shape = outline(free)
+    if shape is None or reachable(shape, blocked):
         return shape
+    best, most = None, 0
+    for axis, n in ((0, h), (1, w)):
+        for c in range(n // 40, n, n // 40):
+            for part in (slice(0, c), slice(c, None)):
+                cut = (part, slice(None)) if axis == 0 else (slice(None), part)
+                sub = np.zeros_like(free)
+                sub[cut] = free[cut]
+                if int(sub.sum()) <= most:
+                    continue
+                s = outline(sub)
+                if not reachable(s, blocked):
+                    continue
+                area = poly_mask(s, w, h)
+                if (area & later).sum() <= 0.002 * area.sum():
+                    best, most = s, int(sub.sum())
+    if best:
+        return best
+    xs, ys = [p[0] for p in shape], [p[1] for p in shape]
+    cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
     fy, fx = np.nonzero(free)
     k = int(np.argmin((fx - cx / 100 * w) ** 2 + (fy - cy / 100 * h) ** 2))
     x, y = (fx[k] + 0.5) / w * 100, (fy[k] + 0.5) / h * 100
@@ -159,7 +198,8 @@ def analyse(scene_id, fits, outlines):
         hidden_by = earlier.copy()
         earlier |= m
         if hs["plain"]:
-            shape = plain_outline(m & ~blocked, blocked)
+            later = (idx > i) & (idx <= len(S.LAYOUT[scene_id]["hotspots"]))
+            shape = plain_outline(m & ~blocked, blocked, later)
             outlines.setdefault(scene_id, {})[hs["id"]] = shape
             blocked |= poly_mask(shape or hs["shape"], w, h)
             continue
@@ -180,7 +220,7 @@ def main():
     argv = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
     # the calendar close-up is a crop of the desk picture; its marks are placed on the calendar
     # sheet itself (papers.calendar_svg), so it has no camera of its own to project through
-    scenes = argv or [s for s in S.LAYOUT if not CAMERAS[s].get("region")]
+    scenes = [s for s in argv or S.LAYOUT if not CAMERAS[s].get("region")]
     fit_path, out_path = os.path.join(OUT, "fit.json"), os.path.join(OUT, "outlines.json")
     fits = json.load(open(fit_path)) if os.path.exists(fit_path) else {}
     outlines = json.load(open(out_path)) if os.path.exists(out_path) else {}

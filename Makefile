@@ -6,7 +6,8 @@
 #   make test    every test suite
 #   make bench   engine benchmarks, natively and through the WebAssembly module
 #   make play    start the game
-#   make media   render the committed media again where their sources changed (tools/media/README.md)
+#   make media   install the media tools (make media-deps), then render the committed media again
+#                where their sources changed (tools/media/README.md)
 #   make clean   remove build/
 
 BUILD := build
@@ -24,8 +25,21 @@ export NODE_PATH := /usr/share/nodejs
 DEB_PACKAGES := cmake g++ make pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev emscripten \
   libbrotli-dev nettle-dev libgtk-3-dev libwebkit2gtk-4.1-dev gstreamer1.0-libav chromium xvfb xauth openbox x11-utils libxtst6 imagemagick
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# what `make media` renders, records and encodes with (not needed by the ordinary build)
+MEDIA_PACKAGES := blender python3-numpy ffmpeg webp imagemagick librsvg2-bin sox lame \
+  festival festvox-us-slt-hts festvox-ru espeak-ng
 
-.PHONY: all deps build native wasm web host test unit e2e bench media play clean
+# Shell lines that collect the packages of $(1) not yet installed, and install what was collected
+MISSING = for p in $(1); do \
+	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || missing="$$missing $$p"; \
+	done
+INSTALL = if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+.PHONY: all deps media-deps build native wasm web host test unit e2e bench media play clean
 
 all: build
 
@@ -33,16 +47,10 @@ all: build
 # (NodeSource's nodejs carries its own npm and conflicts with Debian's npm package).
 deps:
 	@missing=""; \
-	for p in $(DEB_PACKAGES); do \
-	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || missing="$$missing $$p"; \
-	done; \
+	$(call MISSING,$(DEB_PACKAGES)); \
 	command -v node >/dev/null 2>&1 || missing="$$missing nodejs"; \
 	command -v npm >/dev/null 2>&1 || missing="$$missing npm"; \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing:$$missing"; \
-	  $(SUDO) apt-get update -qq && \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
-	fi
+	$(INSTALL)
 	@if [ -f package.json ]; then \
 	  if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then \
 	    npm ci --no-audit --no-fund; \
@@ -105,10 +113,13 @@ bench: deps
 	@echo "Desktop host (virtual display):"
 	@host/bench/run.sh $(BUILD)
 
-# Regenerates the committed media from their sources (needs the media tools listed in
-# tools/media/README.md). Each area's script redoes only what changed; the pictures come first, as
-# the films start from and end on them.
-media:
+media-deps: deps
+	@missing=""; $(call MISSING,$(MEDIA_PACKAGES)); $(INSTALL)
+
+# Regenerates the committed media from their sources, with the media tools of tools/media/README.md
+# (the voices read the case's texts through the native CLI). Each area's script redoes only what
+# changed; the pictures come first, as the films start from and end on them.
+media: media-deps native
 	@for s in tools/media/flat/build $(filter-out tools/media/flat/build,$(wildcard tools/media/*/build)); do [ -x "$$s" ] || continue; "$$s" || exit 1; done
 
 # With a display the desktop window opens; without one the browser build is served on loopback.

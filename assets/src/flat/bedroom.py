@@ -5,21 +5,31 @@ from . import materials as M
 from .papers import quorril_svg
 from .scene import S
 
-ROOM = dict(bounds=(-1.8, -1.5, 3.5, 2.8), height=2.7, wall="#e7dff0", floor="parquet",
+ROOM = dict(bounds=(-1.8, -2.6, 3.5, 2.8), height=2.7, wall="#e7dff0", floor="parquet",
             walls={"E": "#dfe8ef"}, window=dict(wall="N", center=0.8, width=1.2, z0=0.9, z1=2.35),
-            sun_elev=12, sun_az=30, sun_energy=4.5, window_energy=260, fill=90, sky=0.8)
+            sun_elev=12, sun_az=30, sun_energy=4.5, window_energy=220, fill=70, sky=0.75)
+
+# Lena's furniture: waxed pine
+PINE = ("#c29a68", "#d8b88a")
 
 SCENES = {
     "bedroom": [
-        S("window", "window", ("wall",), 0.1),
-        S("poster", "poster", ("wall",), 0.01),
-        S("mirror", "mirror", ("d", 2.3), 0.03),
-        S("jeans_mirror", "jeans", ("d", 2.2), 0.12, color="#4a6a9a"),
-        S("desk", "cabinet", ("z", 0), 0.6, cols=1, rows=4, wood=("#d8c4a0", "#e8d8b8"), front="#f0ede6", legs=0),
+        # the casement fills the wall's opening, the courtyard's chestnut behind it; the poster
+        # hangs beside it below the ceiling
+        S("window", "window", ("wall",), 0.1, rect=(53.7, 32.6, 76, 52.8), fit=False, handle=True, view_depth=0.08, view_scale=1.05,
+          view=M.svg_texture(M.svg_doc(800, 700, '<rect width="800" height="700" fill="#b4cde6"/><rect y="300" width="800" height="400" fill="#d9c9ae"/>'
+                                       + "".join(f'<rect x="{30 + 150 * k}" y="{350 + 150 * j}" width="70" height="100" fill="#6a7a8a"/>' for k in range(6) for j in range(3))
+                                       + '<ellipse cx="560" cy="290" rx="300" ry="230" fill="#5f8a3a"/><ellipse cx="420" cy="360" rx="170" ry="130" fill="#6f9a45"/>'), 800, 700, 0.8, 1.5)),
+        S("poster", "poster", ("wall",), 0.01, rect=(81, 29, 93, 42.5)),
+        # a tall floor mirror with stickers round its glass, the jeans on a hanger hooked over its
+        # top; the bag lies on the floor in front of its foot
+        S("mirror", "mirror", ("d", 1.5), 0.03, rect=(-6, 12, 21.5, 92.2), stand=True, stickers=True, fit=False),
+        S("jeans_mirror", "jeans", ("d", 1.43), 0.06, color="#4a6a9a", hanger=0.43),
+        S("desk", "cabinet", ("z", 0), 0.6, cols=1, rows=4, wood=PINE, front="#f0ede6", legs=0),
         S("chair", "chair", ("z", 0), 0.45, wood="#ededea", seat="#7b4fb0"),
         S("backpack", "backpack", ("z", 0), 0.2, color="#3a8a7a"),
-        S("bed", "bed", ("z", 0), 1.2, duvet="#8a7bc4"),
-        S("floor_bag", "bag", ("z", 0), 0.25, color="#d8b04a"),
+        S("bed", "cabin_bed", ("z", 0), 0.95, wood=PINE, duvet="#8a7bc4"),
+        S("floor_bag", "bag", ("z", 0), 0.16, rect=(3, 84, 17, 98), color="#d8b04a"),
         S(None, "rug", ("z", 0), 1.2, rect=(20, 80, 80, 100), color="#e8c8d8", col2="#f4ecf0"),
     ],
     "bedroom_desk": [
@@ -28,10 +38,10 @@ SCENES = {
         S("checklist", "checklist", ("wall",), 0.003),
         S("wall_art", "sketches", ("wall",), 0.005),
         S("frame_desk", "framed", ("wall",), 0.03, frame="#f0c030", svg=M.svg_doc(400, 500, quorril_svg(200, 260, 120, "#4ab0a0"), "#fdf0d8"), px=400, py=500),
-        S(None, "slab", ("z", 0.75), 1.3, rect=(0, 60, 100, 72.5), key="desk", mat=M.wood("#d8c4a0", "#e8d8b8"), grow=1.5,
+        S(None, "slab", ("z", 0.75), 1.3, rect=(0, 60, 100, 72.5), key="desk", mat=M.wood(*PINE), grow=1.5,
           # a thin top: we sit close at its edge, and a thicker one hides the shelf underneath
           t=0.02),
-        S(None, "slab", ("z", 0.3), 1.1, rect=(0, 60, 100, 100), mat=M.wood("#d8c4a0", "#e8d8b8"), grow=1.5, t=0.02),
+        S(None, "slab", ("z", 0.3), 1.1, rect=(0, 60, 100, 100), mat=M.wood(*PINE), grow=1.5, t=0.02),
         S("books", "books_row", ("z", 0.75), 0.22),
         S("pencils", "pencils", ("z", 0.75), 0.08),
         S("book2", "books_stack", ("z", 0.75), 0.22, n=3),
@@ -45,12 +55,14 @@ SCENES = {
         S("cables", "cables", ("z", 0.3), 0.25, n=4, color="#222222", coil=True, inset=1.1, tall=0.16, loops=4),
     ],
     "bedroom_bed": [
-        S("wardrobe", "wardrobe", ("wall",), 0.45, front="#f0ede6", wood=("#d8c4a0", "#e8d8b8"), legs=0),
+        # the wardrobe stands in the far corner, the laundry basket in front of it
+        S("wardrobe", "wardrobe", ("wall",), 0.5, rect=(76, 34, 99, 75.4), front="#f0ede6", wood=PINE, legs=0, fit=False),
         S("drawings", "drawings", ("wall",), 0.02),
-        S("duvet", "bed", ("z", 0), 1.6, rect=(4, 47, 72, 80), duvet="#8a7bc4"),
+        # a mid-sleeper along the far wall, the mattress at eye height, the ladder at its foot
+        S("duvet", "cabin_bed", ("z", 0), 0.95, rect=(4, 47, 72, 80), wood=PINE, duvet="#8a7bc4"),
         # at the head of the bed a flat pillow on the duvet, the big one stood up on it against the wall
-        S(None, "generic", ("top", "duvet", -0.13), 0.45, rect=(9, 50.5, 40, 53.5), key="under_pillow", shape="soft", color="#e8e0ee"),
-        S("pillow", "generic", ("top", "under_pillow", -0.01), 0.18, shape="soft", color="#f4eef6"),
+        S(None, "generic", ("top", "duvet", -0.13), 0.45, rect=(9, 50.5, 40, 53.5), key="under_pillow", shape="soft", color="#c9b8e8"),
+        S("pillow", "generic", ("top", "under_pillow", -0.01), 0.18, shape="soft", color="#f0d27a"),
         S("drawer", "cabinet", ("z", 0), 0.2, rect=(20, 72, 60, 82), cols=2, front="#d8c4a0"),
         S("basket", "bowl", ("z", 0), 0.3, color="#b08850", fill=["#8a7bc4", "#f0c030"]),
         S("rug", "rug", ("z", 0), 0.8, color="#5aa0a0", col2="#e8f0f0"),
@@ -63,8 +75,8 @@ SCENES = {
         S("ring", "drawing_one", ("wall",), 0.02, kind="ring"),
     ],
     "bedroom_nightstand": [
-        S(None, "slab", ("z", 0.55), 0.8, rect=(0, 50, 100, 67), key="stand", mat=M.wood("#d8c4a0", "#e8d8b8"), grow=1.3, front=0.05),
-        S(None, "slab", ("z", 0.35), 0.8, rect=(0, 50, 100, 100), mat=M.wood("#d8c4a0", "#e8d8b8"), grow=1.3),
+        S(None, "slab", ("z", 0.55), 0.8, rect=(0, 50, 100, 67), key="stand", mat=M.wood(*PINE), grow=1.3, front=0.05),
+        S(None, "slab", ("z", 0.35), 0.8, rect=(0, 50, 100, 100), mat=M.wood(*PINE), grow=1.3),
         S("lamp", "lamp_table", ("z", 0.55), 0.25, watts=30),
         S("fox", "fox", ("z", 0.55), 0.1),
         S("manga", "books_stack", ("z", 0.55), 0.18, n=4),

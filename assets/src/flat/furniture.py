@@ -216,8 +216,8 @@ def bed(f, p):
 
 
 def cabin_bed(f, p):
-    """A mid-sleeper: four posts, rails round the mattress, guards along the wall and at the ends,
-    a ladder at the foot; the duvet lies on the mattress and hangs down the open side."""
+    """A mid-sleeper: four posts, rails round the mattress, guards at the ends (the wall is the
+    back's), a ladder at the foot; the duvet lies on the mattress and hangs down the open side."""
     w, h, dp = f.w, f.h, f.dp
     wd = _wood(p)
     post, top = 0.06, h - 0.2          # top: the mattress's upper face
@@ -229,18 +229,18 @@ def cabin_bed(f, p):
     for x in (-w / 2 + 0.02, w / 2 - 0.02):
         box(f.root, (x, dp / 2, top - 0.24), (0.035, dp, 0.12), wd, 0.006, "rail")
         box(f.root, (x, dp / 2, h - 0.035), (0.035, dp, 0.07), wd, 0.006, "guard")
-    box(f.root, (0, dp - 0.02, h - 0.035), (w, 0.035, 0.07), wd, 0.006, "guard")
     lumpy(f.root, (0, dp / 2, top - 0.09), (w - 0.08, dp - 0.07, 0.17), M.fabric("#f0ece4"), amount=0.02)
     duvet = M.fabric(p.get("duvet", "#7a8fb0"), pattern="check", col2="#dfe6ef")
     lumpy(f.root, (w * 0.08, dp * 0.5, top + 0.04), (w * 0.76, dp * 0.92, 0.1), duvet, amount=0.12)
     lumpy(f.root, (w * 0.1, -0.02, top - 0.2), (w * 0.66, 0.05, 0.44), duvet, amount=0.1, seed=3, subdiv=2)
     # the ladder hooked on the front rail at the foot, its feet a little out from the bed
-    lean = math.atan2(0.12, h)
+    lh = top + 0.08
+    lean = math.atan2(0.12, lh)
     for sx in (-0.16, 0.16):
-        box(f.root, (w / 2 - 0.3 + sx, -0.07, h / 2), (0.04, 0.045, h), wd, 0.006, "ladder", rot=(-lean, 0, 0))
+        box(f.root, (w / 2 - 0.3 + sx, -0.07, lh / 2), (0.04, 0.045, lh), wd, 0.006, "ladder", rot=(-lean, 0, 0))
     for k in range(1, 5):
-        z = h * k / 5 - 0.05
-        box(f.root, (w / 2 - 0.3, -0.07 - 0.12 * (0.5 - z / h), z), (0.32, 0.035, 0.035), wd, 0.006, "rung")
+        z = lh * k / 5 - 0.05
+        box(f.root, (w / 2 - 0.3, -0.07 - 0.12 * (0.5 - z / lh), z), (0.32, 0.035, 0.035), wd, 0.006, "rung")
 
 
 def wardrobe(f, p):

@@ -142,3 +142,23 @@ describe('fixed hotspot shapes fit their objects', async () => {
         assert.ok(fit.cover >= 0.4, `cover ${fit.cover}`);
       });
 });
+
+// ─── plain outlines ──────────────────────────────────────────────────────────────────────────────
+
+describe('plain hotspot outlines can be hit', () => {
+  // where the tool finds no outline whose middle a click reaches, it falls back to a box of two
+  // mask pixels (half a percent) round the object's nearest free pixel: none may ship
+  const outlines = JSON.parse(readFileSync(new URL('tools/media/flat/outlines.json', root), 'utf8'));
+  for (const [scene, spots] of Object.entries(outlines))
+    it(`${scene}: every outline is at least 2 % across both ways`, () => {
+      const small = Object.entries(spots)
+        .filter(([, pts]) => pts)
+        .filter(([, pts]) => {
+          const xs = pts.map((p) => p[0]);
+          const ys = pts.map((p) => p[1]);
+          return Math.max(...xs) - Math.min(...xs) < 2 || Math.max(...ys) - Math.min(...ys) < 2;
+        })
+        .map(([id]) => id);
+      assert.deepEqual(small, []);
+    });
+});

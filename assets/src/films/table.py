@@ -14,7 +14,9 @@ FILMS = {
     "kitchen_stove-kitchen_fridge": dict(kind="turn", frm="kitchen_stove", to="kitchen_fridge", frames=53),
     "kitchen_fridge-kitchen_stove": dict(kind="turn", frm="kitchen_fridge", to="kitchen_stove", frames=53),
     "kitchen_stove-kitchen_sink": dict(kind="turn", frm="kitchen_stove", to="kitchen_sink", frames=49),
-    "kitchen_sink-living": dict(kind="about", frm="kitchen_sink", to="living", turn="left", frames=57, back=0.9),
+    # the pantry's shelves stand a pace behind the sink's standpoint, unlit from there: step away
+    # from them and turn towards the window, not all the way round onto them
+    "kitchen_sink-living": dict(kind="about", frm="kitchen_sink", to="living", out=120.0, step=0.3, frames=57, back=0.9, dining_end=True),
     "kitchen_fridge-kitchen_pantry": dict(kind="turn", frm="kitchen_fridge", to="kitchen_pantry", frames=49, look=-28.0),
     "kitchen_pantry-kitchen_fridge": dict(kind="turn", frm="kitchen_pantry", to="kitchen_fridge", frames=49, look=28.0),
     "kitchen_pantry-kitchen_dining": dict(kind="turn", frm="kitchen_pantry", to="kitchen_dining", frames=57),

@@ -138,11 +138,16 @@ def point_in(poly, x, y):
     return inside
 
 
+def middle(shape):
+    """Centre of the shape's box, in percent."""
+    xs, ys = [p[0] for p in shape], [p[1] for p in shape]
+    return (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+
+
 def reachable(shape, blocked):
     """Whether a click on the middle of the shape's box lands in it and on nothing earlier."""
     h, w = blocked.shape
-    xs, ys = [p[0] for p in shape], [p[1] for p in shape]
-    cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    cx, cy = middle(shape)
     px, py = min(int(cx / 100 * w), w - 1), min(int(cy / 100 * h), h - 1)
     return point_in(shape, (px + 0.5) / w * 100, (py + 0.5) / h * 100) and not blocked[py, px]
 
@@ -165,18 +170,18 @@ def plain_outline(free, blocked, later):
                 cut = (part, slice(None)) if axis == 0 else (slice(None), part)
                 sub = np.zeros_like(free)
                 sub[cut] = free[cut]
-                if int(sub.sum()) <= most:
+                count = int(sub.sum())
+                if count <= most:
                     continue
                 s = outline(sub)
                 if not reachable(s, blocked):
                     continue
                 area = poly_mask(s, w, h)
                 if (area & later).sum() <= 0.002 * area.sum():
-                    best, most = s, int(sub.sum())
+                    best, most = s, count
     if best:
         return best
-    xs, ys = [p[0] for p in shape], [p[1] for p in shape]
-    cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    cx, cy = middle(shape)
     fy, fx = np.nonzero(free)
     k = int(np.argmin((fx - cx / 100 * w) ** 2 + (fy - cy / 100 * h) ** 2))
     x, y = (fx[k] + 0.5) / w * 100, (fy[k] + 0.5) / h * 100

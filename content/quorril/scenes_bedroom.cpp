@@ -283,15 +283,15 @@ Scene bedroomNightstand() {
                        branchAlways({say("A stack of dog-eared manga about a girl and a monster who is secretly her "
                                          "friend.")})}),
           lamp(),
-          plainSpot("plush", "Plush quorril", polyShape({{10.9, 52.7}, {13.5, 43.6}, {21.4, 43.6}, {22.9, 50.4}, {22.7, 55.3}, {19.8, 59.8}, {19, 60.2}, {14.3, 60.2}, {13.5, 59.8}, {11.2, 55.5}}),
+          plainSpot("plush", "Plush quorril", polyShape({{10.9, 52.7}, {13.5, 43.6}, {21.4, 43.6}, {22.9, 50.4}, {22.7, 55.3}, {19.5, 60}, {13.8, 60}, {11.2, 55.5}}),
                     "A small quorril with one eye re-stitched. The sewing runs in the family."),
           plainSpot("glasses_ns", "Sunglasses", polyShape({{27.3, 49.2}, {28.1, 48.2}, {30.5, 47.3}, {41.1, 47.3}, {43.2, 47.9}, {45.1, 49.4}, {45.1, 49.8}, {43.8, 51}, {27.6, 51}}),
                     "Heart-shaped sunglasses with one lens missing. Summer's souvenir."),
-          plainSpot("nivea", "Nivea tin", polyShape({{76, 48.2}, {85.7, 48.2}, {85.4, 53.5}, {83.9, 53.9}, {76.3, 53.5}}),
+          plainSpot("nivea", "Nivea tin", polyShape({{76, 48.2}, {85.7, 48.2}, {85.2, 53.7}, {76.3, 53.5}}),
                     "The blue Nivea tin: the smell of every grandmother's handbag."),
-          plainSpot("clutter", "Clutter", polyShape({{37.5, 69.9}, {41.7, 66.4}, {50, 64.5}, {58.6, 64.5}, {59.9, 64.8}, {60.7, 66.4}, {60.7, 69.7}, {60.2, 70.5}, {57, 71.9}, {41.4, 73}, {39.1, 72.3}, {37.5, 70.9}}),
+          plainSpot("clutter", "Clutter", polyShape({{49.7, 62.3}, {51, 60}, {53.6, 58}, {62.5, 58.2}, {63.3, 59.4}, {63.3, 62.3}, {62.8, 62.9}, {52.1, 64.3}, {49.7, 63.1}}),
                     "Hair clips, a phone case, a bubble-tea receipt and a dead battery."),
-          plainSpot("magazines", "Magazines", rectShape(8, 78, 50, 90),
+          plainSpot("magazines", "Magazines", polyShape({{13.8, 88.9}, {21.9, 77.9}, {43.8, 77.9}, {42.4, 89.5}, {38.8, 90}, {14.3, 90}}),
                     "Art magazines and a how-to-draw book, bristling with sticky notes."),
       });
 }

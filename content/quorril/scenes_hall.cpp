@@ -69,18 +69,18 @@ Scene hallCorridor() {
       {
           makeZoomHotspot("turntable", "Record player", rectShape(49, 39, 75, 54), "hall_turntable"),
           makeExitHotspot("door_bedroom", "Lena's door", rectShape(18.5, 11, 39.5, 58), "bedroom"),
-          plainSpot("bathroom", "Bathroom", polyShape({{40.6, 14.6}, {41.4, 12.1}, {49, 12.1}, {49, 38.3}, {41.4, 38.5}}),
+          plainSpot("bathroom", "Bathroom", polyShape({{44.5, 11.5}, {61.5, 11.5}, {61.5, 39.1}, {48.2, 51.8}, {44.5, 51.8}}),
                     "The bathroom cabinet stands open, its bottles shuffled about. Marek wasn't looking for aspirin."),
           makeZoomHotspot("sideboard", "Sideboard",
                           polyShape({{62, 50}, {82, 50}, {93, 56}, {93, 68}, {70, 68}, {62, 58}}), "hall_sideboard"),
           makeZoomHotspot("map", "Map", rectShape(73.5, 10, 87, 28.5), "cu_map"),
-          plainSpot("radiator", "Radiator", rectShape(4, 62, 17, 76),
+          plainSpot("radiator", "Radiator", polyShape({{1.3, 55.3}, {2.1, 53.9}, {3.6, 52.7}, {9.9, 49.2}, {12.2, 49.2}, {13.5, 49.8}, {13.5, 50.8}, {12.2, 54.7}, {10.7, 57}, {7.6, 59.8}, {4.2, 61.5}, {1.3, 61.3}}),
                     "An old ribbed radiator with a pair of football socks drying on it. Lena's, size 38."),
           plainSpot("vase", "Vase", polyShape({{84.6, 37.3}, {85.4, 36.1}, {87.5, 36.5}, {88.8, 37.3}, {88.8, 51.6}, {87.2, 51.8}, {85.2, 51}}),
                     "A vase of dried lavender from somewhere sunnier than Berlin in September."),
           plainSpot("drawers", "Chest of drawers", polyShape({{33.9, 58}, {39.6, 51.8}, {48.2, 51.8}, {62, 53.9}, {75.3, 68}, {75.3, 71.5}, {73.4, 75.2}, {36.5, 75.2}, {34.4, 71.5}}),
                     "Every drawer of the chest is a finger's width open. Searched, and shut by someone in a hurry."),
-          plainSpot("mirror", "Hall mirror", polyShape({{6.2, 12.7}, {13.8, 14.3}, {13.8, 43}, {6.8, 46.9}, {6.2, 46.9}}),
+          plainSpot("mirror", "Hall mirror", polyShape({{3.1, 13.3}, {4.2, 13.1}, {14.6, 15.2}, {14.6, 41.2}, {4.4, 46.7}, {3.1, 46.7}}),
                     "The hall mirror. I look like someone who slept through a crime in their own clothes."),
           plainSpot("switch", "Light switches", polyShape({{40.4, 41.2}, {43, 41}, {43, 45.5}, {40.4, 45.3}}),
                     "Switches for the hall and the bathroom. The corridor bulb has been dead for a while."),
@@ -89,7 +89,7 @@ Scene hallCorridor() {
 
 Scene cityMap() {
   return room("cu_map", "Map of Mitte", {makeExit("back", "hall_corridor", "Back to the corridor")},
-              {plainSpot("mapdetail", "Map of Mitte", polyShape({{5.2, 5.1}, {94.8, 5.1}, {94.8, 89.8}, {5.2, 89.8}}),
+              {plainSpot("mapdetail", "Map of Mitte", polyShape({{8.3, 10.9}, {91.7, 10.9}, {91.9, 93.9}, {8.3, 94.1}}),
                          "A framed map of Mitte. A purple felt-tip line runs from this building three streets over, to "
                          "a heart and the word 'Oma'.")});
 }
@@ -124,7 +124,7 @@ Scene hallTurntable() {
                     "A belt-drive record player from the eighties, kept with love. The stylus is new."),
           plainSpot("glass", "Glass", polyShape({{30.5, 40.8}, {31.2, 40.4}, {35.7, 40.4}, {36.2, 40.8}, {35.9, 51.8}, {32, 52}, {30.7, 51.6}}),
                     "A glass with a ring of dried apple juice. Abandoned halfway through a song."),
-          plainSpot("socket", "Socket", polyShape({{20.1, 42}, {25, 42}, {25, 46.9}, {20.3, 47.1}}),
+          plainSpot("socket", "Socket", polyShape({{29.9, 33.8}, {31, 33}, {35.4, 33}, {36.2, 34.2}, {36.2, 36.3}, {35.2, 40.4}, {30.2, 46.9}}),
                     "One socket, four plugs: record player, console, router and the robot's dock."),
           plainSpot("cabinet", "Record cabinet", polyShape({{15.9, 53.3}, {16.4, 52.9}, {22.1, 51.6}, {78.9, 52}, {98.4, 58.6}, {98.4, 81.4}, {94.5, 89.1}, {93.8, 89.5}, {21.1, 89.3}, {17.2, 81.4}}),
                     "A low cabinet of LPs sorted by the colour of their spines, not by artist. That's Lena."),

@@ -81,7 +81,7 @@ std::vector<Hotspot> livingHotspots() {
                      journal("The living-room TV was still logged in to Marek's profile. His recent searches "
                              "were all about money, and how to get some fast.")}),
            branchAlways({say("Marek's search history is still glowing. Every line of it is about money.")})}),
-      plainSpot("cabinet", "TV cabinet", polyShape({{75.8, 64.8}, {92.7, 64.8}, {100, 67.6}, {100, 71.1}, {98.4, 73.6}, {81.8, 73.6}, {77.3, 70.3}, {76, 67.6}}),
+      plainSpot("cabinet", "TV cabinet", polyShape({{74.2, 65}, {100, 65}, {100, 70.9}, {80.5, 73.6}, {76.3, 70.3}, {74.7, 67.4}}),
                 "Game controllers, Zofia's first-aid manuals and a drawer of takeaway menus. Every family's archive."),
       plainSpot("switch", "Light switch", polyShape({{39.1, 37.1}, {42.4, 37.1}, {42.4, 42}, {39.1, 42}}),
                 "The light switch. I leave it off; the late sun is kinder to my head."),
@@ -115,7 +115,7 @@ Scene airMonitor() {
                       journal("The air monitor's curve showed two people in the living room from 15:00 and "
                               "only one from about 16:00. Marek left while I slept.")}),
             branchAlways({say("Two breathers until four, one after. The monitor remembers better than I do.")})}),
-       plainSpot("quorril2", "Quorril figure", polyShape({{15.1, 59.4}, {20.3, 39.8}, {21.6, 39.1}, {48.2, 39.1}, {49.7, 40.4}, {54.2, 59.6}, {54.2, 65.2}, {46.1, 81.6}, {43.5, 82.4}, {24, 82.4}, {21.1, 81.2}, {15.6, 67.8}}),
+       plainSpot("quorril2", "Quorril figure", polyShape({{11.2, 55.9}, {16.1, 31.8}, {17.4, 31.2}, {44.8, 31.2}, {46.4, 32.2}, {51, 58.8}, {49.5, 66.6}, {42.7, 80.1}, {39.8, 81.4}, {19.5, 81.4}, {16.9, 80.3}, {11.2, 61.3}}),
                  "A vinyl quorril leaning on the monitor, ears up, as if it were reading the numbers too.")});
 }
 

@@ -147,13 +147,15 @@ describe('fixed hotspot shapes fit their objects', async () => {
 
 describe('plain hotspot outlines can be hit', () => {
   // where the tool finds no outline whose middle a click reaches, it falls back to a box of two
-  // mask pixels (half a percent) round the object's nearest free pixel: none may ship
+  // mask pixels (half a percent) round the object's nearest free pixel: none may ship; and a
+  // hotspot whose thing no pixel of the picture shows has no outline at all (a radiator hung
+  // behind its wall, a shelf the camera cannot see into)
   const outlines = JSON.parse(readFileSync(new URL('tools/media/flat/outlines.json', root), 'utf8'));
   for (const [scene, spots] of Object.entries(outlines))
-    it(`${scene}: every outline is at least 2 % across both ways`, () => {
+    it(`${scene}: every outline shows its thing and is at least 2 % across both ways`, () => {
       const small = Object.entries(spots)
-        .filter(([, pts]) => pts)
         .filter(([, pts]) => {
+          if (!pts) return true;
           const xs = pts.map((p) => p[0]);
           const ys = pts.map((p) => p[1]);
           return Math.max(...xs) - Math.min(...xs) < 2 || Math.max(...ys) - Math.min(...ys) < 2;

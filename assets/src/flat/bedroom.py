@@ -75,15 +75,16 @@ SCENES = {
         S("ring", "drawing_one", ("wall",), 0.02, kind="ring"),
     ],
     "bedroom_nightstand": [
-        S(None, "slab", ("z", 0.55), 0.8, rect=(0, 50, 100, 67), key="stand", mat=M.wood(*PINE), grow=1.3, front=0.05),
-        S(None, "slab", ("z", 0.35), 0.8, rect=(0, 50, 100, 100), mat=M.wood(*PINE), grow=1.3),
+        # the nightstand, a pace wide, its front 35 cm ahead: the camera looks over its top (7 cm
+        # below the eye) and, under the top's front edge, into its open shelf
+        S(None, "cabinet", ("z", 0), 0.75, rect=(-60, 67, 160, 242), key="stand", cols=1, open=(0,), inner=0.42, wood=PINE, legs=0.08, face=True),
         S("lamp", "lamp_table", ("z", 0.55), 0.25, watts=30),
         S("fox", "fox", ("z", 0.55), 0.1),
         S("manga", "books_stack", ("z", 0.55), 0.18, n=4),
         S("plush", "plush", ("z", 0.55), 0.15, rect=(9, 37, 24, 61.5), color="#f0a0b0"),
         S("glasses_ns", "glasses", ("top", "manga"), 0.08),
         S("nivea", "tin", ("z", 0.55), 0.08, color="#1a3a8a", band="#ffffff"),
-        S("clutter", "cables", ("z", 0.55), 0.15, n=3, color="#e8e2d6"),
-        S("magazines", "books_stack", ("z", 0.35), 0.3, n=5),
+        S("clutter", "cables", ("z", 0.55), 0.15, rect=(47, 59, 66, 65), n=3, color="#e8e2d6"),
+        S("magazines", "books_stack", ("z", 0.42), 0.3, n=7, seed=4),
     ],
 }

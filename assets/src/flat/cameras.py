@@ -10,7 +10,8 @@ YAW = {"N": 0.0, "W": 90.0, "S": 180.0, "E": -90.0}
 CAMERAS = {
     # living room: x −2.2..2.6, y −1.5..2.72
     "living": dict(room="living", pos=(0.0, 0.0, 0.75), dir="N", lens=22),
-    "cu_monitor": dict(room="living", pos=(1.3, 1.9, 0.72), dir="N", lens=50),
+    # the air monitor on the television bench, seen from two thirds of a metre
+    "cu_monitor": dict(room="living", pos=(1.127, 1.569, 0.336), dir="N", lens=50),
     # kitchen: x −3.5..2, y −1.8..1.8 (the sink wall north, stove east, window and table west)
     "kitchen_sink": dict(room="kitchen", pos=(0.0, -1.2, 1.5), dir="N", lens=24, shift=-0.05),
     "kitchen_stove": dict(room="kitchen", pos=(-1.3, 0.0, 1.5), dir="E", lens=26, shift=-0.02),
@@ -22,7 +23,8 @@ CAMERAS = {
     # hallway: x −1.2..1.2, y −1..3.2 (Lena's door in the north wall)
     "hall_coats": dict(room="hall", pos=(-1.0, 0.1, 1.5), dir="E", lens=20, shift=-0.05),
     "hall_corridor": dict(room="hall", pos=(0.0, 0.5, 1.55), dir="N", lens=22, shift=-0.275),
-    "cu_map": dict(room="hall", pos=(0.3, 1.8, 1.75), dir="N", lens=40),
+    # a step in front of the corridor's map
+    "cu_map": dict(room="hall", pos=(0.955, 2.406, 1.716), dir="N", lens=40),
     "hall_turntable": dict(room="hall", pos=(0.02, 0.85, 0.66), dir="N", lens=35, shift=-0.05),
     "hall_sideboard": dict(room="hall", pos=(0.3, 2.25, 1.5), dir="N", lens=35, pitch=-48),
     # bedroom: x −1.8..3.5, y −1.5..2.8

@@ -190,6 +190,16 @@ def radiator(f, p):
     for i in range(n):
         box(f.root, (-w / 2 + w * (i + 0.5) / n, 0.05, h / 2 + 0.05), (w / n * 0.7, 0.08, h - 0.1), white, 0.01)
     box(f.root, (w / 2 - 0.02, 0.0, h - 0.06), (0.04, 0.06, 0.06), M.metal("#dddddd"), 0.01)
+    for k, c in enumerate(p.get("socks", ())):
+        # socks drying over the top: the leg hangs down the front, its foot turned towards us,
+        # two white bands round the turned-down top
+        x = -w * 0.3 + k * 0.13
+        sock = M.fabric(c)
+        box(f.root, (x, 0.05, h + 0.008), (0.09, 0.1, 0.016), sock, 0.006)
+        box(f.root, (x, -0.004, h - 0.11), (0.09, 0.014, 0.24), sock, 0.006)
+        box(f.root, (x, -0.03, h - 0.215), (0.09, 0.06, 0.035), sock, 0.012)
+        for z in (h - 0.025, h - 0.055):
+            box(f.root, (x, -0.012, z), (0.092, 0.004, 0.014), M.fabric("#f4f2ec"), 0.002)
 
 
 def bench(f, p):
@@ -338,6 +348,16 @@ def socket(f, p):
     w, h = f.w, f.h
     box(f.root, (0, 0.005, h / 2), (w, 0.012, h), M.plastic("#f2f1ec", 0.4), 0.004)
     cyl(f.root, (0, -0.002, h / 2), min(w, h) * 0.32, 0.008, M.plastic("#e6e5e0"), rot=(math.pi / 2, 0, 0))
+    n = p.get("plugs", 0)
+    if n:
+        # a multi-plug adapter in it, its plugs' leads hanging down the wall to the floor
+        box(f.root, (0, -0.03, h / 2), (w * 1.3, 0.05, h * 0.55), M.plastic("#f4f3ee", 0.4), 0.006)
+        black = M.plastic("#1e1e1e", 0.5)
+        drop = f.root.matrix_world.translation.z / f.root.matrix_world.to_scale().z
+        for k in range(n):
+            x = w * 1.3 * ((k + 0.5) / n - 0.5)
+            box(f.root, (x, -0.065, h / 2), (w * 1.3 / n * 0.6, 0.025, h * 0.4), black, 0.003)
+            cyl(f.root, (x, -0.07, -drop), 0.003, drop + h * 0.3, black, n=8)
 
 
 def plant(f, p):

@@ -235,9 +235,11 @@ def place(cam, name, rect, support, dp=None, poly=None, yaw=0.0, face=False):
         n = fwd
     else:
         n = Vector((1, 0, 0)) if kind == "x" else Vector((0, 1, 0))
-        if n.dot(fwd) < 0:
-            n = -n
         p0 = Vector((val, 0, 0)) if kind == "x" else Vector((0, val, 0))
+        # the normal points from the camera's side into the wall (for a side wall the view
+        # direction cannot tell which way that is)
+        if n.dot(p0 - cam.matrix_world.translation) < 0:
+            n = -n
         b = None
     dp = dp if dp is not None else 0.1
     if on_wall:

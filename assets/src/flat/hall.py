@@ -10,10 +10,11 @@ ROOM = dict(bounds=(-1.2, -1.0, 1.2, 3.2), height=2.75, wall="#ece4d2", floor="p
             sun_elev=11, sun_az=-10,
             sun_energy=4.0, window_energy=90, fill=70, lamps=[((0.0, 2.0, 2.5), 60)])
 
-# the coats, the corridor and the record player's close-up are one model: the cabinet the
-# close-up shows is the chest of drawers the record player stands on in the corridor
-ONE_MODEL = ("hall_coats", "hall_corridor", "hall_turntable")
-SAME = {"hall_corridor": {"cabinet": "drawers", "turntable": "turntable"}}
+# the coats, the corridor and two close-ups are one model: the cabinet the record player's
+# close-up shows is the chest of drawers it stands on in the corridor, and the map's close-up
+# is the corridor's map
+ONE_MODEL = ("hall_coats", "hall_corridor", "hall_turntable", "cu_map")
+SAME = {"hall_corridor": {"cabinet": "drawers", "turntable": "turntable"}, "cu_map": {"map": "mapdetail"}}
 
 SCENES = {
     "hall_coats": [
@@ -32,23 +33,26 @@ SCENES = {
     "hall_corridor": [
         S("door_bedroom", "door", ("wall", -0.0), 0.06, rect=(18.5, 11, 39.5, 58), color="#f0ede6",
           sign=M.svg_texture(M.svg_doc(300, 220, '<text x="150" y="140" font-family="cursive" font-size="110" fill="#7b2fbf" text-anchor="middle">Lena</text>', "#f6e7a8"), 300, 220)),
-        S("bathroom", "door", ("wall",), 0.05, color="#e4e0d6"),
+        # the bathroom's door beside Lena's, the switches between them
+        S("bathroom", "door", ("wall",), 0.05, rect=(44.5, 11.5, 61.5, 57.6), color="#e4e0d6", fit=False),
         S("mirror", "mirror", ("x", -1.2), 0.03),
-        S("radiator", "radiator", ("x", -1.2), 0.1),
+        # under the mirror, Lena's football socks drying on it
+        S("radiator", "radiator", ("x", -1.2), 0.1, rect=(2, 49, 13, 62), socks=("#c8283a", "#c8283a")),
         S("switch", "switch", ("wall",), 0.02, n=2),
         # the chest of drawers in front of the sideboard and the record player on it are the
         # close-up's (one model)
-        S("map", "city_map", ("wall",), 0.03),
+        # the map keeps its paper's shape (inside its hotspot, clear of the corner)
+        S("map", "city_map", ("wall",), 0.03, rect=(72.5, 12.5, 85.8, 25.7), fit=False),
         S("sideboard", "cabinet", ("z", 0), 0.45, rect=(62, 50, 93, 68), cols=3, wood=("#4a2e1c", "#6e4a30"), legs=0.12),
         S("vase", "vase", ("top", "sideboard"), 0.12),
     ],
-    "cu_map": [
-        S(None, "panel", ("wall",), 0.02, rect=(0, 0, 100, 100), mat=M.paint("#ece4d2")),
-        S("mapdetail", "city_map", ("wall", 0.0), 0.03),
-    ],
+    # the corridor's map, seen from a step in front of it
+    "cu_map": [],
     "hall_turntable": [
         S("cabinet", "cabinet", ("z", 0), 0.32, cols=3, wood=("#8a5f3a", "#b58a5c"), legs=0.12, open=(0,), inner=0.392),
-        S("socket", "socket", ("wall",), 0.02),
+        # between the two doors, above the glass: one socket, four plugs, their leads running
+        # down behind the cabinet
+        S("socket", "socket", ("wall",), 0.02, rect=(31, 33, 35.5, 37.5), plugs=4, fit=False),
         S("turntable", "turntable", ("top", "cabinet"), 0.38, rect=(47, 30, 81, 52)),
         S("glass", "glass_cup", ("top", "cabinet"), 0.07),
         S("switch_console", "console", ("front", "cabinet", -0.12), 0.12, rect=(34, 56, 49, 62.0)),

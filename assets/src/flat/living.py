@@ -17,6 +17,10 @@ MONITOR = M.svg_doc(800, 1100,
     '<path d="M60,900 L200,890 L260,700 L420,600 L470,620 L520,880 L740,900" stroke="#6fe08a" stroke-width="14" fill="none"/>'
     '<text x="60" y="1000" font-family="sans-serif" font-size="44" fill="#9ab">15:00   16:00   17:00</text>', "#0e1418")
 
+# the room and the monitor's close-up are one model: the close-up shows the bench's monitor and toy
+ONE_MODEL = ("living", "cu_monitor")
+SAME = {"cu_monitor": {"air": "display", "bench_quorril": "quorril2"}}
+
 SCENES = {
     "living": [
         S("door_hall", "door", ("wall",), 0.06, color="#efece5", fit=False),
@@ -24,10 +28,10 @@ SCENES = {
         S("switch", "switch", ("wall",), 0.02, n=2),
         S(None, "framed", ("wall",), 0.03, rect=(42, 22, 55, 36), svg=M.svg_doc(500, 760, '<rect x="40" y="60" width="420" height="640" fill="#c8553d"/><circle cx="250" cy="330" r="150" fill="#f0c030"/>', "#f4efe4"), frame="#222"),
         # a low bench under the television, the air monitor and a second quorril on it
-        S("cabinet", "cabinet", ("z", 0), 0.45, rect=(77, 63.5, 100, 74), wood=("#4a2e1c", "#6e4a30"), cols=2, legs=0.1),
+        S("cabinet", "cabinet", ("z", 0), 0.38, rect=(79.5, 65, 112, 74), wood=("#4a2e1c", "#6e4a30"), cols=3, legs=0.085, fit=False),
         S("tv", "tv_quad", ("d", 2.0), 0.05, quad=[(0.797, 0.33), (1.36, 0.216), (1.36, 0.546), (0.797, 0.524)], dl=2.05, dr=1.2, fit=False),
         S("air", "screen", ("top", "cabinet"), 0.06, rect=(92.7, 58, 97.3, 64.5), svg=MONITOR, px=800, py=1100, emit=1.5),
-        S(None, "quorril", ("top", "cabinet"), 0.1, rect=(86, 58.5, 91.5, 64.5), color="#8a7bc4"),
+        S("bench_quorril", "quorril", ("top", "cabinet"), 0.1, rect=(86, 58.5, 91.5, 64.5), color="#8a7bc4", fit=False),
         S(None, "rug", ("z", 0.0), 2.0, rect=(20, 66, 90, 100), color="#7a5a48", col2="#d8c8a8"),
         S("sofa", "sofa", ("z", 0.42), 0.9, color="#5d6b78"),
         S("cushion", "generic", ("z", 0.42), 0.13, shape="soft", color="#b8654a"),
@@ -35,10 +39,6 @@ SCENES = {
         S("jeans", "jeans", ("z", 0.25), 0.45),
         S("small_quorril", "quorril", ("z", 0.42), 0.12, rect=(23, 71.5, 32, 82), color="#4ab0a0"),
     ],
-    "cu_monitor": [
-        # the top of the television cabinet, which the monitor and the toy stand on
-        S(None, "slab", ("z", 0.6), 0.7, rect=(0, 82, 100, 100), mat=M.wood("#4a2e1c", "#6e4a30"), grow=6, t=0.03),
-        S("display", "screen", ("z", 0.6), 0.06, svg=MONITOR, px=800, py=1100, emit=1.5),
-        S("quorril2", "quorril", ("z", 0.6), 0.15, color="#8a7bc4"),
-    ],
+    # the monitor and the toy on the bench, seen from close by
+    "cu_monitor": [],
 }

@@ -45,6 +45,12 @@ SCENES = {
         S("map", "city_map", ("wall",), 0.03, rect=(72.5, 12.5, 85.8, 25.7), fit=False),
         S("sideboard", "cabinet", ("z", 0), 0.45, rect=(62, 50, 93, 68), cols=3, wood=("#4a2e1c", "#6e4a30"), legs=0.12),
         S("vase", "vase", ("top", "sideboard"), 0.12),
+        # what the sideboard's close-up shows on it, as far as the chest and the records leave it
+        # in view: Lena's photo at the back, the open sewing box, the jewellery tree
+        S(None, "photo_frame", ("top", "sideboard"), 0.1, rect=(78, 46.6, 82, 50.6)),
+        S(None, "sewing_box", ("top", "sideboard"), 0.16, rect=(77.5, 50.8, 84.3, 52.6), h=0.06,
+          footprint=[(-0.1, 0.0), (0.1, 0.0), (0.12, 0.07), (0.1, 0.14), (-0.1, 0.14), (-0.12, 0.07)]),
+        S(None, "jewellery_tree", ("top", "sideboard"), 0.1, rect=(88.8, 47, 91.2, 53)),
     ],
     # the corridor's map, seen from a step in front of it
     "cu_map": [],

@@ -39,10 +39,10 @@ SCENES = {
         # under the mirror, Lena's football socks drying on it
         S("radiator", "radiator", ("x", -1.2), 0.1, rect=(2, 49, 13, 62), socks=("#c8283a", "#c8283a")),
         S("switch", "switch", ("wall",), 0.02, n=2),
-        # the chest of drawers in front of the sideboard and the record player on it are the
-        # close-up's (one model)
         # the map keeps its paper's shape (inside its hotspot, clear of the corner)
         S("map", "city_map", ("wall",), 0.03, rect=(72.5, 12.5, 85.8, 25.7), fit=False),
+        # the chest of drawers in front of the sideboard and the record player on it are the
+        # close-up's (one model)
         S("sideboard", "cabinet", ("z", 0), 0.45, rect=(62, 50, 93, 68), cols=3, wood=("#4a2e1c", "#6e4a30"), legs=0.12),
         S("vase", "vase", ("top", "sideboard"), 0.12),
         # what the sideboard's close-up shows on it, as far as the chest and the records leave it

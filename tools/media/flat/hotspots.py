@@ -140,8 +140,8 @@ def point_in(poly, x, y):
 
 def middle(shape):
     """Centre of the shape's box, in percent."""
-    xs, ys = [p[0] for p in shape], [p[1] for p in shape]
-    return (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    x0, y0, x1, y1 = S.bbox(shape)
+    return (x0 + x1) / 2, (y0 + y1) / 2
 
 
 def reachable(shape, blocked):

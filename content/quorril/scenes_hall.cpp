@@ -82,7 +82,7 @@ Scene hallCorridor() {
                     "Every drawer of the chest is a finger's width open. Searched, and shut by someone in a hurry."),
           plainSpot("mirror", "Hall mirror", polyShape({{3.1, 13.3}, {4.2, 13.1}, {14.6, 15.2}, {14.6, 41.2}, {4.4, 46.7}, {3.1, 46.7}}),
                     "The hall mirror. I look like someone who slept through a crime in their own clothes."),
-          plainSpot("switch", "Light switches", polyShape({{40.4, 41.2}, {43, 41}, {43, 45.5}, {40.4, 45.3}}),
+          plainSpot("switch", "Light switches", polyShape({{40.4, 29.1}, {43, 29.1}, {43, 34.2}, {40.4, 34}}),
                     "Switches for the hall and the bathroom. The corridor bulb has been dead for a while."),
       });
 }
@@ -116,7 +116,7 @@ Scene hallTurntable() {
                                  journal("In the robot vacuum's dust bin I found three torn pieces of a note in "
                                          "Zofia's handwriting. Someone had hidden them where nobody ever looks.")}),
                        branchAlways({say("Nothing left in the dust bin but fluff and one of Lena's hair ties.")})}),
-          plainSpot("dyson", "Stick vacuum", polyShape({{5.5, 83.8}, {9.6, 40.8}, {14.1, 41}, {17.4, 83}, {13.8, 87.1}, {5.7, 87.1}}),
+          plainSpot("dyson", "Stick vacuum", polyShape({{9.6, 40.8}, {14.1, 41}, {17.4, 83}, {13.8, 87.1}, {9.9, 87.1}, {5.5, 86.3}}),
                     "A cordless stick vacuum on its wall mount. Two vacuums in one flat, and still the crumbs win."),
           plainSpot("switch_console", "Game console", polyShape({{33.6, 56.8}, {34.1, 56.2}, {43.8, 56.1}, {43.8, 61.3}, {33.6, 61.1}}),
                     "A game console in its dock, a quorril adventure paused on the title screen."),
@@ -207,7 +207,7 @@ std::vector<Hotspot> sideboardHotspots() {
           {branchIf({"glasses_on"}, {say("Keys, coins, a two-złoty piece and a tram ticket from this morning. Nothing "
                                          "hidden.")}),
            branchAlways({say("A bowl of keys and loose change, a blur of metal.")})}),
-      plainSpot("tree", "Jewellery tree", polyShape({{74.5, 29.9}, {76.6, 20.7}, {83.9, 16.2}, {85.9, 16.4}, {90.6, 20.9}, {87.5, 30.5}, {85.2, 34.8}, {79.9, 37.1}, {78.4, 37.1}, {74.2, 34.6}}),
+      plainSpot("tree", "Jewellery tree", polyShape({{73.7, 34}, {76.3, 20.9}, {83.3, 16.4}, {85.7, 16.4}, {90.6, 20.9}, {87.5, 30.5}, {82.6, 40.8}, {80.2, 42}, {77.3, 42}, {75.8, 41.6}, {73.7, 40}}),
                 "A little brass tree hung with bracelets and a silver chain. No earrings on its branches."),
       makeHotspot(
           "frame", "Photo frame", rectShape(22, 13, 37.5, 38),
@@ -218,18 +218,18 @@ std::vector<Hotspot> sideboardHotspots() {
                      journal("Behind the photo of Lena and Zofia on the sideboard, Lena had written the date of "
                              "their best day and a line about her lock.")}),
            branchAlways({framePhoto()})}),
-      plainSpot("rabbit", "China rabbit", polyShape({{7.6, 48.2}, {11.7, 48.2}, {16.4, 52.1}, {17.2, 53.3}, {17.2, 55.9}, {16.7, 57}, {14.3, 58.8}, {11.7, 59.2}, {9.9, 58.6}, {8.6, 57.6}, {7.8, 55.9}}),
+      plainSpot("rabbit", "China rabbit", polyShape({{7.6, 48.2}, {11.7, 48.2}, {16.4, 52.1}, {17.2, 53.3}, {17.2, 55.9}, {16.7, 57}, {15.1, 58.4}, {12.5, 59.2}, {9.9, 58.6}, {8.6, 57.6}, {7.8, 55.9}}),
                 "A china rabbit with a chipped ear. Oma's, kept for luck, and dusted more often than the rest."),
-      plainSpot("lid", "Box lid", polyShape({{38.5, 22.9}, {38.8, 22.1}, {39.6, 21.7}, {66.9, 21.9}, {67.4, 23}, {65.9, 35.2}, {39.6, 35.2}}),
+      plainSpot("lid", "Box lid", polyShape({{38.5, 23.4}, {38.8, 22.5}, {39.8, 21.7}, {66.7, 21.9}, {67.2, 22.9}, {67.2, 25.4}, {65.9, 35}, {65.1, 35.7}, {40.4, 35.7}, {39.8, 35.4}, {39.3, 34.2}}),
                 "The sewing box's quilted lid, propped against the wall. Embroidered inside: 'Irena 1961'."),
-      plainSpot("bb", "BB cream", polyShape({{80.7, 59.8}, {88, 59.2}, {92.2, 59.8}, {92.2, 61.5}, {89.3, 62.5}, {81.8, 62.9}, {80.7, 60.7}}),
+      plainSpot("bb", "BB cream", polyShape({{80.7, 59.8}, {86.2, 59.2}, {91.7, 59.2}, {92.2, 59.8}, {92.2, 61.5}, {89.1, 62.9}, {82, 63.3}, {80.7, 60.7}}),
                 "A tube of BB cream, Zofia's one concession to make-up before a twelve-hour shift."),
-      plainSpot("punch", "Hole punch", polyShape({{76.8, 66.8}, {91.4, 66.8}, {94.8, 77.1}, {78.9, 77}}),
+      plainSpot("punch", "Hole punch", polyShape({{76.8, 66.8}, {91.4, 66.8}, {94.8, 77.1}, {79.2, 77.1}}),
                 "A hole punch, its tray full of paper dots. Lena's notes all have two neat holes; now I know where "
                 "from."),
-      plainSpot("cables", "Chargers", polyShape({{81.2, 81.6}, {81.8, 81.2}, {89.1, 82}, {94, 84}, {95.1, 86.5}, {95.1, 87.9}, {93.8, 91.6}, {84.4, 92}, {83.1, 91.6}, {81, 88.3}}),
+      plainSpot("cables", "Chargers", polyShape({{81, 81.6}, {81.5, 81.2}, {88.3, 82}, {94.3, 83.4}, {95.8, 87.1}, {95.6, 88.3}, {93, 91.6}, {84.1, 92}, {82.6, 91.4}, {80.7, 88.5}}),
                 "A nest of chargers. Not one of them fits anything I own."),
-      plainSpot("zigzag", "Pinking shears", polyShape({{52.6, 88.3}, {53.6, 86.7}, {54.9, 85.7}, {57.8, 84.8}, {60.2, 84.8}, {70.3, 86.5}, {67.2, 92.6}, {57, 92.6}, {53.4, 90.8}, {52.6, 89.8}}),
+      plainSpot("zigzag", "Pinking shears", polyShape({{52.6, 88.1}, {53.6, 86.5}, {57, 84.8}, {59.9, 84.6}, {70.3, 86.5}, {67.2, 92.6}, {57, 92.6}, {53.1, 90.4}, {52.6, 89.6}}),
                 "Pinking shears, the zigzag kind. Useless on a seam that has to be sewn shut again."),
   };
 }

@@ -114,8 +114,9 @@ def wake_plan(n):
 
 
 def ending_plan(n):
+    # the closing shot draws back from the sideboard's top and rises a little
     a = pose("hall_sideboard")
-    far = dict(a, y=a["y"] - 0.38, z=a["z"] + 0.07, shift=a["shift"] + 0.03)
+    far = dict(a, y=a["y"] - 0.29, z=a["z"] + 0.055, shift=a["shift"] + 0.03)
     return MV.still(lambda s: MV.mix(a, far, MV.smooth(s)), n)
 
 

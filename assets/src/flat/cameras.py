@@ -26,7 +26,8 @@ CAMERAS = {
     # a step in front of the corridor's map
     "cu_map": dict(room="hall", pos=(0.955, 2.406, 1.716), dir="N", lens=40),
     "hall_turntable": dict(room="hall", pos=(0.02, 0.85, 0.66), dir="N", lens=35, shift=-0.05),
-    "hall_sideboard": dict(room="hall", pos=(0.3, 2.25, 1.5), dir="N", lens=35, pitch=-48),
+    # the corridor's sideboard, looking down onto its top from half a metre above it
+    "hall_sideboard": dict(room="hall", pos=(0.76, 2.436, 0.914), dir="N", lens=35, pitch=-48),
     # bedroom: x −1.8..3.5, y −1.5..2.8
     "bedroom": dict(room="bedroom", pos=(0.0, -1.2, 1.1), dir="N", lens=20),
     "bedroom_desk": dict(room="bedroom", pos=(-0.8, 1.3, 0.8), dir="N", lens=32),

@@ -3,6 +3,8 @@
 import math
 import random
 
+import bpy
+
 from . import materials as M
 from .geom import box, cyl, lumpy, sphere, torus
 
@@ -128,6 +130,29 @@ def hat_shelf(f, p):
 def plaid(f, p):
     lumpy(f.root, (0, f.dp / 2, f.h / 2), (f.w, f.dp, f.h), M.fabric(p.get("color", "#8c2f2f"), pattern="check", col2=p.get("col2", "#2f3f5f")), amount=0.2, seed=6)
 
+
+def trainers(f, p):
+    """A pair of trainers kicked off on the floor, toes towards us, one turned aside: sole,
+    upper, the stripe along each side, the laces, the dark opening at the ankle."""
+    L = min(f.dp, 0.27)
+    W = L * 0.37
+    sole, lace = M.plastic("#f4f2ec", 0.5), M.plastic("#fafafa", 0.6)
+    upper = M.fabric(p.get("color", "#ece8e0"), weave=400, sheen=0.3)
+    accent, dark = M.plastic(p.get("accent", "#7b2fbf"), 0.4), M.paint("#2a2622", 0.9)
+    for k, (sx, yaw) in enumerate(((-0.24, 6.0), (0.26, -28.0))):
+        shoe = bpy.data.objects.new("trainer", None)
+        bpy.context.scene.collection.objects.link(shoe)
+        shoe.parent = f.root
+        shoe.location = (sx * f.w, L / 2, 0)
+        shoe.rotation_euler = (0, 0, math.radians(yaw))
+        box(shoe, (0, 0, 0.012), (W, L, 0.024), sole, 0.008, "sole")
+        lumpy(shoe, (0, L * 0.08, 0.058), (W * 0.92, L * 0.72, 0.07), upper, "upper", amount=0.04, seed=k + 3, subdiv=2)
+        sphere(shoe, (0, -L * 0.3, 0.04), (W * 0.9, L * 0.4, 0.05), upper, "toe")
+        for side in (-1, 1):
+            box(shoe, (side * W * 0.47, L * 0.02, 0.052), (0.004, L * 0.42, 0.016), accent, 0.002, "stripe", rot=(0.25, 0, 0))
+        for i in range(4):
+            box(shoe, (0, -L * (0.14 - 0.065 * i), 0.078 + 0.006 * i), (W * 0.5, 0.007, 0.005), lace, 0.002, "lace")
+        cyl(shoe, (0, L * 0.27, 0.085), W * 0.3, 0.006, dark, name="opening")
 
 def umbrella(f, p):
     w, h = f.w, f.h

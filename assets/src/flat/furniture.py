@@ -383,6 +383,11 @@ def plant(f, p):
 
 def rug(f, p):
     box(f.root, (0, f.dp / 2, 0.006), (f.w, f.dp, 0.012), M.fabric(p.get("color", "#a0523a"), weave=90, pattern=p.get("pattern", "stripe"), col2=p.get("col2", "#e2d3b5")), 0.004)
+    if p.get("border"):
+        # a woven band along each long edge, a hand's width in
+        band = M.fabric(p["border"], weave=90)
+        for sx in (-1, 1):
+            box(f.root, (sx * (f.w / 2 - 0.07), f.dp / 2, 0.0125), (0.045, f.dp - 0.1, 0.002), band, 0.0005, "band")
 
 
 def slab(f, p):

@@ -2,7 +2,6 @@
 the sideboard with the sewing box and the jewellery, the framed map of Mitte."""
 
 from . import materials as M
-from .papers import map_svg
 from .scene import S
 
 ROOM = dict(bounds=(-1.2, -1.0, 1.2, 3.2), height=2.75, wall="#ece4d2", floor="parquet",
@@ -13,8 +12,12 @@ ROOM = dict(bounds=(-1.2, -1.0, 1.2, 3.2), height=2.75, wall="#ece4d2", floor="p
 # the coats, the corridor and two close-ups are one model: the cabinet the record player's
 # close-up shows is the chest of drawers it stands on in the corridor, and the map's close-up
 # is the corridor's map
-ONE_MODEL = ("hall_coats", "hall_corridor", "hall_turntable", "cu_map")
+ONE_MODEL = ("hall_coats", "hall_corridor", "hall_turntable", "cu_map", "hall_sideboard")
 SAME = {"hall_corridor": {"cabinet": "drawers", "turntable": "turntable"}, "cu_map": {"map": "mapdetail"}}
+
+# the corridor's sideboard is this high (its hotspot's outline sets it): the close-up's things
+# stand on it
+TOP = 0.414
 
 SCENES = {
     "hall_coats": [
@@ -38,19 +41,17 @@ SCENES = {
         S("mirror", "mirror", ("x", -1.2), 0.03),
         # under the mirror, Lena's football socks drying on it
         S("radiator", "radiator", ("x", -1.2), 0.1, rect=(2, 49, 13, 62), socks=("#c8283a", "#c8283a")),
-        S("switch", "switch", ("wall",), 0.02, n=2),
+        # the switches at a hand's height, above the socket whose leads hang down the wall
+        S("switch", "switch", ("wall",), 0.02, rect=(40.4, 29, 43, 34.1), n=2),
         # the map keeps its paper's shape (inside its hotspot, clear of the corner)
         S("map", "city_map", ("wall",), 0.03, rect=(72.5, 12.5, 85.8, 25.7), fit=False),
         # the chest of drawers in front of the sideboard and the record player on it are the
         # close-up's (one model)
         S("sideboard", "cabinet", ("z", 0), 0.45, rect=(62, 50, 93, 68), cols=3, wood=("#4a2e1c", "#6e4a30"), legs=0.12),
         S("vase", "vase", ("top", "sideboard"), 0.12),
-        # what the sideboard's close-up shows on it, as far as the chest and the records leave it
-        # in view: Lena's photo at the back, the open sewing box, the jewellery tree
-        S(None, "photo_frame", ("top", "sideboard"), 0.1, rect=(78, 46.6, 82, 50.6)),
-        S(None, "sewing_box", ("top", "sideboard"), 0.16, rect=(77.5, 50.8, 84.3, 52.6), h=0.06,
-          footprint=[(-0.1, 0.0), (0.1, 0.0), (0.12, 0.07), (0.1, 0.14), (-0.1, 0.14), (-0.12, 0.07)]),
-        S(None, "jewellery_tree", ("top", "sideboard"), 0.1, rect=(88.8, 47, 91.2, 53)),
+        # a runner down the corridor past the chest, Lena's trainers kicked off at her door
+        S(None, "rug", ("z", 0), 1.35, rect=(-22, 60, 20, 100), color="#5e3430", pattern=None, border="#cdbb98"),
+        S(None, "trainers", ("z", 0), 0.26, rect=(19, 59.6, 30, 62.3)),
     ],
     # the corridor's map, seen from a step in front of it
     "cu_map": [],
@@ -67,21 +68,20 @@ SCENES = {
         S("dyson", "stick_vacuum", ("z", 0), 0.25),
     ],
     "hall_sideboard": [
-        S(None, "slab", ("z", 0.85), 1.2, rect=(0, 30, 100, 100), key="top", mat=M.wood("#4a2e1c", "#6e4a30"), grow=1.6, t=0.04),
-        S("frame", "photo_frame", ("wall", 0.12), 0.1),
-        S("tree", "jewellery_tree", ("wall", 0.15), 0.12),
-        S("lid", "box_lid", ("wall", 0.08), 0.1),
-        S("rabbit", "rabbit", ("z", 0.85), 0.1),
-        S("bowl", "keys_bowl", ("wall", 0.1), 0.2),
-        S("box", "sewing_box", ("z", 0.85), 0.35, h=0.06),
-        S("glasses", "glasses", ("z", 0.85), 0.12, inset=1.03, fold=0.4, oval_lens=True),
-        S("bb", "tube", ("z", 0.85), 0.05, color="#efe0d0"),
-        S("hoops", "hoops", ("z", 0.85), 0.05, inset=1.0, spread=0.12, wire=0.3),
-        S("earring_real", "earring", ("z", 0.85), 0.04),
-        S("punch", "punch", ("z", 0.85), 0.1),
-        S("thread", "thread", ("z", 0.85), 0.06, inset=1.05, lying=True),
-        S("scissors", "scissors", ("z", 0.85), 0.3, scale=0.41, stout=1.9, side=-0.012),
-        S("zigzag", "scissors", ("z", 0.85), 0.06, color="#c8283a", scale=0.4),
-        S("cables", "cables", ("z", 0.85), 0.12),
+        S("frame", "photo_frame", ("z", TOP), 0.077),
+        S("tree", "jewellery_tree", ("z", TOP), 0.092),
+        S("lid", "box_lid", ("z", TOP), 0.077),
+        S("rabbit", "rabbit", ("z", TOP), 0.077),
+        S("bowl", "keys_bowl", ("z", TOP), 0.154),
+        S("box", "sewing_box", ("z", TOP), 0.269, h=0.046),
+        S("glasses", "glasses", ("z", TOP), 0.092, inset=1.03, fold=0.4, oval_lens=True),
+        S("bb", "tube", ("z", TOP), 0.039, color="#efe0d0"),
+        S("hoops", "hoops", ("z", TOP), 0.039, inset=1.0, spread=0.12, wire=0.3),
+        S("earring_real", "earring", ("z", TOP), 0.031),
+        S("punch", "punch", ("z", TOP), 0.077),
+        S("thread", "thread", ("z", TOP), 0.046, inset=1.05, lying=True),
+        S("scissors", "scissors", ("z", TOP), 0.231, scale=0.316, stout=1.9, side=-0.009),
+        S("zigzag", "scissors", ("z", TOP), 0.046, color="#c8283a", scale=0.308),
+        S("cables", "cables", ("z", TOP), 0.092),
     ],
 }

@@ -161,7 +161,7 @@ Scene magnets() {
           plainSpot("m_cards", "Postcards", polyShape({{5.5, 49}, {42.4, 48}, {44.5, 86.9}, {7.6, 88.1}}),
                     "Postcards from the Baltic: Hel, Jastarnia, a gull with a stolen chip. This family's holidays all "
                     "face the sea."),
-          plainSpot("m_hood", "Cooker hood", polyShape({{1.3, 2.3}, {2.3, 1.4}, {97.7, 1.4}, {98.7, 2.3}, {98.7, 90.8}, {97.9, 91.6}, {2.1, 91.6}, {1.3, 90.8}}),
+          plainSpot("m_hood", "Cooker hood", polyShape({{0, 2.3}, {100, 2.3}, {100, 90.6}, {0, 90.6}}),
                     "A steel cooker hood doing double duty as the family noticeboard. It smells faintly of fried "
                     "onions."),
       });

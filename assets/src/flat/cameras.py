@@ -15,7 +15,8 @@ CAMERAS = {
     # kitchen: x −3.5..2, y −1.8..1.8 (the sink wall north, stove east, window and table west)
     "kitchen_sink": dict(room="kitchen", pos=(0.0, -1.2, 1.5), dir="N", lens=24, shift=-0.05),
     "kitchen_stove": dict(room="kitchen", pos=(-1.3, 0.0, 1.5), dir="E", lens=26, shift=-0.02),
-    "cu_magnets": dict(room="kitchen", pos=(0.8, 0.0, 1.95), dir="E", lens=50),
+    # the cards on the cooker hood's front, from half a metre
+    "cu_magnets": dict(room="kitchen", pos=(1.072, 0.0, 2.523), dir="E", lens=50),
     "kitchen_dining": dict(room="kitchen", pos=(0.2, 0.0, 1.45), dir="W", lens=24),
     "kitchen_window": dict(room="kitchen", pos=(-2.5, 0.0, 1.3), dir="W", lens=35),
     "kitchen_fridge": dict(room="kitchen", pos=(0.9, -0.25, 1.5), dir="S", lens=26),

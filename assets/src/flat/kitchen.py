@@ -10,9 +10,11 @@ ROOM = dict(bounds=(-3.5, -1.8, 2.0, 1.8), height=2.7, wall="#efe9dc", floor=("t
             walls={"N": "#e4ece6"}, window=dict(wall="W", center=0.0, width=1.4, z0=0.9, z1=2.4),
             sun_elev=13, sun_az=15, sun_energy=5.0, window_energy=280, fill=75)
 
-# the five standpoints are one model: each one's things stand in the others' pictures too (the
-# dining table's view down the room looks past the stove's standpoint at the window)
-ONE_MODEL = ("kitchen_sink", "kitchen_stove", "kitchen_fridge", "kitchen_pantry", "kitchen_dining")
+# the five standpoints and the magnets' close-up are one model: each one's things stand in the
+# others' pictures too (the dining table's view down the room looks past the stove's standpoint
+# at the window); the close-up's hood is the stove's, its cards stand on that hood's front
+ONE_MODEL = ("kitchen_sink", "kitchen_stove", "kitchen_fridge", "kitchen_pantry", "kitchen_dining", "cu_magnets")
+SAME = {"cu_magnets": {"magnets": "m_hood"}}
 
 FRONT = "#e8e4da"
 TOP = ("#6e4a30", "#9a6a44")
@@ -45,7 +47,8 @@ SCENES = {
     ],
     "kitchen_stove": [
         S(None, "panel", ("wall",), 0.02, rect=(0, 30, 100, 62), mat=M.tiles("#f2f0ea", "#b8b2a8", 0.1, 0.15)),
-        S("magnets", "magnets_board", ("wall",), 0.45),
+        # the hood hangs under the ceiling, the family's cards on its front (its close-up's)
+        S("magnets", "magnets_board", ("wall",), 0.45, rect=(17.5, 17.83, 82.5, 25.69), fit=False),
         S(None, "panel", ("wall",), 0.3, rect=(38, 25.5, 62, 40), mat=M.metal("#c2c2c2", 0.25)),
         S("oven", "oven", ("z", 0), 0.6),
         S("drawers", "cabinet", ("z", 0), 0.6, front=FRONT, wood=TOP, cols=1, rows=3, legs=0, face=True),
@@ -63,11 +66,10 @@ SCENES = {
         S("sockets", "socket", ("wall",), 0.02),
     ],
     "cu_magnets": [
-        S("m_hood", "magnets_board", ("wall", 0.0), 0.02),
-        S("m_schwartz", "card", ("wall", 0.035), 0.003, magnet="#2f6fb5", svg=CARD('<rect width="400" height="300" fill="#eef6fb"/><text x="200" y="80" font-family="sans-serif" font-size="36" fill="#2f6fb5" text-anchor="middle">Dr. Schwartz</text><text x="200" y="130" font-family="sans-serif" font-size="24" fill="#333" text-anchor="middle">Zahnarztpraxis</text><text x="200" y="210" font-family="cursive" font-size="34" fill="#333" text-anchor="middle">Lena · Di 15:30</text>')),
-        S("m_samariter", "card", ("wall", 0.035), 0.003, magnet="#c8283a", svg=CARD('<rect width="400" height="300" fill="#fff"/><text x="200" y="50" font-family="sans-serif" font-size="28" fill="#c8283a" text-anchor="middle">ASB Dienstplan</text>' + "".join(f'<rect x="{30 + 50 * (k % 7)}" y="{80 + 60 * (k // 7)}" width="40" height="44" fill="none" stroke="#999"/>' for k in range(21)) + '<circle cx="350" cy="222" r="30" fill="none" stroke="#c8283a" stroke-width="5"/>')),
-        S("m_hackescher", "card", ("wall", 0.035), 0.003, magnet="#f0c030", tilt=0.05, svg=M.svg_doc(400, 560, '<rect width="400" height="560" fill="#3a5f8a"/><path d="M40,420 L40,250 Q200,120 360,250 L360,420 Z" fill="#c8663a"/><rect x="40" y="420" width="320" height="20" fill="#222"/><text x="200" y="510" font-family="serif" font-size="42" fill="#fff" text-anchor="middle">Hackescher Markt</text>'), px=400, py=560),
-        S("m_cards", "card", ("wall", 0.035), 0.003, magnet="#3f8a2f", tilt=-0.04, svg=CARD('<rect width="400" height="300" fill="#9ecbea"/><rect y="180" width="400" height="120" fill="#3d7ab0"/><rect y="250" width="400" height="50" fill="#e8d6a8"/><path d="M260,90 q20,-20 40,0 q20,-20 40,0" stroke="#fff" stroke-width="6" fill="none"/><text x="30" y="60" font-family="cursive" font-size="44" fill="#fff">Hel</text>')),
+        S("m_schwartz", "card", ("wall", 0.452), 0.003, magnet="#2f6fb5", svg=CARD('<rect width="400" height="300" fill="#eef6fb"/><text x="200" y="80" font-family="sans-serif" font-size="36" fill="#2f6fb5" text-anchor="middle">Dr. Schwartz</text><text x="200" y="130" font-family="sans-serif" font-size="24" fill="#333" text-anchor="middle">Zahnarztpraxis</text><text x="200" y="210" font-family="cursive" font-size="34" fill="#333" text-anchor="middle">Lena · Di 15:30</text>')),
+        S("m_samariter", "card", ("wall", 0.452), 0.003, magnet="#c8283a", svg=CARD('<rect width="400" height="300" fill="#fff"/><text x="200" y="50" font-family="sans-serif" font-size="28" fill="#c8283a" text-anchor="middle">ASB Dienstplan</text>' + "".join(f'<rect x="{30 + 50 * (k % 7)}" y="{80 + 60 * (k // 7)}" width="40" height="44" fill="none" stroke="#999"/>' for k in range(21)) + '<circle cx="350" cy="222" r="30" fill="none" stroke="#c8283a" stroke-width="5"/>')),
+        S("m_hackescher", "card", ("wall", 0.452), 0.003, magnet="#f0c030", tilt=0.05, svg=M.svg_doc(400, 560, '<rect width="400" height="560" fill="#3a5f8a"/><path d="M40,420 L40,250 Q200,120 360,250 L360,420 Z" fill="#c8663a"/><rect x="40" y="420" width="320" height="20" fill="#222"/><text x="200" y="510" font-family="serif" font-size="42" fill="#fff" text-anchor="middle">Hackescher Markt</text>'), px=400, py=560),
+        S("m_cards", "card", ("wall", 0.452), 0.003, magnet="#3f8a2f", tilt=-0.04, svg=CARD('<rect width="400" height="300" fill="#9ecbea"/><rect y="180" width="400" height="120" fill="#3d7ab0"/><rect y="250" width="400" height="50" fill="#e8d6a8"/><path d="M260,90 q20,-20 40,0 q20,-20 40,0" stroke="#fff" stroke-width="6" fill="none"/><text x="30" y="60" font-family="cursive" font-size="44" fill="#fff">Hel</text>')),
     ],
     "kitchen_dining": [
         S("window", "window", ("wall",), 0.1, handle=True, fit=False, view_depth=0.08, view_scale=1.05, view=M.svg_texture(M.svg_doc(1000, 1200, '<rect width="1000" height="1200" fill="#bcd4ea"/><rect y="420" width="1000" height="780" fill="#d8c8b0"/>' + "".join(f'<rect x="{40 + 160 * i}" y="{480 + 190 * j}" width="80" height="110" fill="#6a7a8a"/>' for i in range(6) for j in range(4)) + '<ellipse cx="760" cy="420" rx="260" ry="220" fill="#6a8a3a"/>'), 1000, 1200, 0.8, 1.5)),

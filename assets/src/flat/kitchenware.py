@@ -150,8 +150,9 @@ def oven(f, p):
 
 
 def oven_clock(f, p):
+    # blinking 00:00 since the power cut
     box(f.root, (0, 0, f.h / 2), (f.w, 0.012, f.h), M.plastic("#0b0b0b", 0.1), 0.003)
-    plane(f.root, (0, -0.007, f.h / 2), f.w * 0.5, f.h * 0.6, M.svg_texture(M.svg_doc(200, 60, '<text x="100" y="48" font-family="monospace" font-size="48" fill="#3fd0ff" text-anchor="middle">18:07</text>', "#000000"), 200, 60, 0.3, 4))
+    plane(f.root, (0, -0.007, f.h / 2), f.w * 0.5, f.h * 0.6, M.svg_texture(M.svg_doc(200, 60, '<text x="100" y="48" font-family="monospace" font-size="48" fill="#3fd0ff" text-anchor="middle">00:00</text>', "#000000"), 200, 60, 0.3, 4))
 
 
 def pot(f, p):

@@ -173,9 +173,12 @@ def city_map(f, p):
 
 
 def magnets_board(f, p):
-    """The steel cooker hood front used as noticeboard."""
+    """The steel cooker hood, its front the family's noticeboard: a tall front over a shallower
+    body, so that from below the front hides the body's underside."""
     w, h = f.w, f.h
-    box(f.root, (0, f.dp / 2, h / 2), (w, f.dp, h), M.metal("#c2c2c2", 0.25), 0.01, "hood")
+    steel = M.metal("#c2c2c2", 0.25)
+    box(f.root, (0, 0.015, h / 2), (w, 0.03, h), steel, 0.01, "hood")
+    box(f.root, (0, (f.dp + 0.03) / 2, h * 0.7), (w, f.dp - 0.03, h * 0.6), steel, 0.01, "body")
 
 
 def card(f, p):

@@ -154,6 +154,7 @@ def trainers(f, p):
             box(shoe, (0, -L * (0.14 - 0.065 * i), 0.078 + 0.006 * i), (W * 0.5, 0.007, 0.005), lace, 0.002, "lace")
         cyl(shoe, (0, L * 0.27, 0.085), W * 0.3, 0.006, dark, name="opening")
 
+
 def umbrella(f, p):
     w, h = f.w, f.h
     c = M.fabric(p.get("color", "#1d2a44"), sheen=0.3)

@@ -9,9 +9,9 @@ ROOM = dict(bounds=(-1.2, -1.0, 1.2, 3.2), height=2.75, wall="#ece4d2", floor="p
             sun_elev=11, sun_az=-10,
             sun_energy=4.0, window_energy=90, fill=70, lamps=[((0.0, 2.0, 2.5), 60)])
 
-# the coats, the corridor and two close-ups are one model: the cabinet the record player's
-# close-up shows is the chest of drawers it stands on in the corridor, and the map's close-up
-# is the corridor's map
+# the coats, the corridor and three close-ups are one model: the cabinet the record player's
+# close-up shows is the chest of drawers it stands on in the corridor, the map's close-up is the
+# corridor's map, and the sideboard's close-up looks down onto the corridor's sideboard
 ONE_MODEL = ("hall_coats", "hall_corridor", "hall_turntable", "cu_map", "hall_sideboard")
 SAME = {"hall_corridor": {"cabinet": "drawers", "turntable": "turntable"}, "cu_map": {"map": "mapdetail"}}
 
@@ -67,6 +67,7 @@ SCENES = {
         S("robot", "robot", ("front", "cabinet", -0.03), 0.2),
         S("dyson", "stick_vacuum", ("z", 0), 0.25),
     ],
+    # the things on the corridor's sideboard, sized for a camera half a metre above its top
     "hall_sideboard": [
         S("frame", "photo_frame", ("z", TOP), 0.077),
         S("tree", "jewellery_tree", ("z", TOP), 0.092),

@@ -3,10 +3,10 @@
 import math
 import random
 
-import bpy
+from mathutils import Matrix
 
 from . import materials as M
-from .geom import box, cyl, lumpy, sphere, torus
+from .geom import box, cyl, empty, lumpy, sphere, torus
 
 
 def jacket(f, p):
@@ -140,11 +140,8 @@ def trainers(f, p):
     upper = M.fabric(p.get("color", "#ece8e0"), weave=400, sheen=0.3)
     accent, dark = M.plastic(p.get("accent", "#7b2fbf"), 0.4), M.paint("#2a2622", 0.9)
     for k, (sx, yaw) in enumerate(((-0.24, 6.0), (0.26, -28.0))):
-        shoe = bpy.data.objects.new("trainer", None)
-        bpy.context.scene.collection.objects.link(shoe)
+        shoe = empty("trainer", Matrix.Translation((sx * f.w, L / 2, 0)) @ Matrix.Rotation(math.radians(yaw), 4, "Z"))
         shoe.parent = f.root
-        shoe.location = (sx * f.w, L / 2, 0)
-        shoe.rotation_euler = (0, 0, math.radians(yaw))
         box(shoe, (0, 0, 0.012), (W, L, 0.024), sole, 0.008, "sole")
         lumpy(shoe, (0, L * 0.08, 0.058), (W * 0.92, L * 0.72, 0.07), upper, "upper", amount=0.04, seed=k + 3, subdiv=2)
         sphere(shoe, (0, -L * 0.3, 0.04), (W * 0.9, L * 0.4, 0.05), upper, "toe")

@@ -18,7 +18,8 @@ CAMERAS = {
     # the cards on the cooker hood's front, from half a metre
     "cu_magnets": dict(room="kitchen", pos=(1.072, 0.0, 2.523), dir="E", lens=50),
     "kitchen_dining": dict(room="kitchen", pos=(0.2, 0.0, 1.45), dir="W", lens=24),
-    "kitchen_window": dict(room="kitchen", pos=(-2.5, 0.0, 1.3), dir="W", lens=35),
+    # the window's handle and sill from a step in front of it
+    "kitchen_window": dict(room="kitchen", pos=(-2.5, 0.05, 1.18), dir="W", lens=35),
     "kitchen_fridge": dict(room="kitchen", pos=(0.9, -0.25, 1.5), dir="S", lens=26),
     "kitchen_pantry": dict(room="kitchen", pos=(-0.9, 0.4, 1.4), dir="S", lens=26),
     # hallway: x −1.2..1.2, y −1..3.2 (Lena's door in the north wall)

@@ -100,12 +100,23 @@ def chair(f, p):
         for sy in (0.05, 0.95):
             box(f.root, (sx * (w / 2 - 0.025), dp * sy, seat / 2), (0.035, 0.035, seat), wd, 0.006)
     box(f.root, (0, dp / 2, seat), (w, dp, 0.04), wd, 0.01)
-    if "seat" in p:
+    if "cushion" in p:
+        # a flat cushion tied on, its cover drawn on (a picture, seen from above)
+        box(f.root, (0, dp / 2, seat + 0.04), (w - 0.04, dp - 0.06, 0.04), M.fabric(p.get("seat", "#f0e8d8")), 0.015)
+        plane(f.root, (0, dp / 2, seat + 0.0605), w - 0.07, dp - 0.09, p["cushion"], "cover", rot=(0, 0, 0))
+    elif "seat" in p:
         lumpy(f.root, (0, dp / 2, seat + 0.04), (w - 0.04, dp - 0.04, 0.05), M.fabric(p["seat"]), amount=0.08)
     for sx in (-1, 1):
         box(f.root, (sx * (w / 2 - 0.025), dp * 0.95, (seat + h) / 2), (0.035, 0.035, h - seat), wd, 0.006)
     for k in range(3):
         box(f.root, (0, dp * 0.95, seat + (h - seat) * (0.45 + 0.22 * k)), (w - 0.05, 0.02, 0.05), wd, 0.005)
+    if "cardigan" in p:
+        # a cardigan hung over the back: folded over the top rail, its sleeves hanging down
+        knit = M.fabric(p["cardigan"], weave=120)
+        top = h + 0.02
+        lumpy(f.root, (0, dp * 0.95, top - 0.1), (w * 0.95, 0.07, 0.24), knit, "cardigan", amount=0.12, seed=4)
+        for sx in (-1, 1):
+            lumpy(f.root, (sx * w * 0.3, dp * 0.95 - 0.035, top - 0.26), (w * 0.2, 0.05, 0.3), knit, "sleeve", amount=0.15, seed=5 + sx)
 
 
 def table(f, p):
@@ -117,6 +128,11 @@ def table(f, p):
             box(f.root, (sx * (w / 2 - 0.05), dp * sy, (h - 0.04) / 2), (0.05, 0.05, h - 0.04), wd, 0.006)
     if "cloth" in p:
         box(f.root, (0, dp / 2, h + 0.002), (w * 0.6, dp * 0.9, 0.004), M.fabric(p["cloth"], pattern="stripe", col2="#f3efe6"), 0.001)
+    if "oilcloth" in p:
+        # a wipeable cloth over the whole top (a picture), hanging a little over the edges
+        plane(f.root, (0, dp / 2, h + 0.001), w + 0.04, dp + 0.04, p["oilcloth"], "oilcloth", rot=(0, 0, 0))
+        for y, L in ((-0.02, w + 0.04), (dp + 0.02, w + 0.04)):
+            box(f.root, (0, y, h - 0.03), (L, 0.002, 0.06), p["oilcloth"], 0.0, "hem")
 
 
 def door(f, p):
@@ -161,8 +177,10 @@ def window(f, p):
     if p.get("view"):
         # the courtyard seen through the panes; it casts no shadow, so the sun still comes in
         # (view_depth: right behind the glass, for a window larger than the wall's opening)
+        # (view_scale: one factor for both sides, or one across and one up)
         k = p.get("view_scale", 1.3)
-        v = plane(f.root, (0, p.get("view_depth", 0.6), h / 2), w * k, h * k, p["view"], "view")
+        kx, kz = k if isinstance(k, tuple) else (k, k)
+        v = plane(f.root, (0, p.get("view_depth", 0.6), h / 2), w * kx, h * kz, p["view"], "view")
         v.visible_shadow = False
         v.visible_diffuse = False
     if p.get("handle"):
@@ -345,9 +363,19 @@ def switch(f, p):
 
 
 def socket(f, p):
+    """A wall socket (`gangs` of them side by side, each with its two pin holes; `covers`: the
+    child-proof plugs in them), or with `plugs` an adapter whose leads run to the floor."""
     w, h = f.w, f.h
     box(f.root, (0, 0.005, h / 2), (w, 0.012, h), M.plastic("#f2f1ec", 0.4), 0.004)
-    cyl(f.root, (0, -0.002, h / 2), min(w, h) * 0.32, 0.008, M.plastic("#e6e5e0"), rot=(math.pi / 2, 0, 0))
+    g = p.get("gangs", 1)
+    for i in range(g):
+        x = w * ((i + 0.5) / g - 0.5)
+        cyl(f.root, (x, -0.002, h / 2), min(w / g, h) * 0.32, 0.008, M.plastic("#e6e5e0"), rot=(math.pi / 2, 0, 0))
+        if g > 1:
+            for dx in (-1, 1):
+                cyl(f.root, (x + dx * min(w / g, h) * 0.11, -0.0105, h / 2), min(w / g, h) * 0.035, 0.001, M.plastic("#2a2a2a"), rot=(math.pi / 2, 0, 0), bevel=0)
+        if p.get("covers"):
+            box(f.root, (x, -0.013, h / 2), (min(w / g, h) * 0.34, 0.006, min(w / g, h) * 0.16), M.plastic("#fbfaf6", 0.3), 0.002, "cover")
     n = p.get("plugs", 0)
     if n:
         # a multi-plug adapter in it, its plugs' leads hanging down the wall to the floor

@@ -2,6 +2,9 @@
 two close-ups (the magnets on the cooker hood, the window). A long kitchen-diner: the working end
 in the east, the table at the window on the west wall, the larder's door beside it."""
 
+import math
+import random
+
 from . import materials as M
 from .papers import quorril_svg
 from .scene import S
@@ -10,15 +13,77 @@ ROOM = dict(bounds=(-3.5, -1.8, 2.0, 1.8), height=2.7, wall="#efe9dc", floor=("t
             walls={"N": "#e4ece6"}, window=dict(wall="W", center=0.0, width=1.4, z0=0.9, z1=2.4),
             sun_elev=13, sun_az=15, sun_energy=5.0, window_energy=280, fill=75)
 
-# the five standpoints and the magnets' close-up are one model: each one's things stand in the
+# the five standpoints and the two close-ups are one model: each one's things stand in the
 # others' pictures too (the dining table's view down the room looks past the stove's standpoint
-# at the window); the close-up's hood is the stove's, its cards stand on that hood's front
-ONE_MODEL = ("kitchen_sink", "kitchen_stove", "kitchen_fridge", "kitchen_pantry", "kitchen_dining", "cu_magnets")
-SAME = {"cu_magnets": {"magnets": "m_hood"}}
+# at the window); the magnets' hood is the stove's, their cards stand on that hood's front, and
+# the window's close-up is the middle of the dining view's window, whose sill holds its things
+ONE_MODEL = ("kitchen_sink", "kitchen_stove", "kitchen_fridge", "kitchen_pantry", "kitchen_dining", "cu_magnets", "kitchen_window")
+SAME = {"cu_magnets": {"magnets": "m_hood"}, "kitchen_window": {"window": "courtyard"}}
 
 FRONT = "#e8e4da"
 TOP = ("#6e4a30", "#9a6a44")
 CARD = lambda body, bg="#ffffff": M.svg_doc(400, 300, body, bg)
+# the dining table's oilcloth: red and yellow flowers with their leaves on cream, a repeat
+OILCLOTH = M.svg_texture(M.svg_doc(1200, 500, "".join(
+    f'<g transform="translate({50 + 100 * (k % 12) + 50 * ((k // 12) % 2)},{50 + 100 * (k // 12)})">'
+    f'<ellipse cx="-22" cy="14" rx="16" ry="7" fill="#5a8a3a" transform="rotate(-30)"/><ellipse cx="22" cy="14" rx="16" ry="7" fill="#5a8a3a" transform="rotate(30)"/>'
+    + "".join(f'<circle cx="{14 * math.cos(a * 1.2566):.1f}" cy="{14 * math.sin(a * 1.2566):.1f}" r="11" fill="{("#c8382a", "#e8b030")[k % 2]}"/>' for a in range(5))
+    + '<circle r="7" fill="#f4e8c0"/></g>' for k in range(60)), "#f4eedc"), 1200, 500, 0.35)
+
+
+def courtyard():
+    """The courtyard behind the kitchen window, painted 4 m out on a 4.1 × 4.4 m backdrop (4 mm
+    a pixel, its top 4.34 m up): the back house opposite in the late-afternoon shade, a chestnut's
+    crown in front of it, and at the foot the courtyard four floors down with its bins, bikes and
+    the car."""
+    rnd = random.Random(21)
+    out = ['<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#a9c4de"/><stop offset="1" stop-color="#f0dcb8"/></linearGradient>'
+           '<linearGradient id="pane" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9fb4c6"/><stop offset="1" stop-color="#3c4a58"/></linearGradient></defs>',
+           '<rect width="1000" height="310" fill="url(#sky)"/>',
+           # the back house: plaster, the gutter under the roof's edge, a chimney, a drainpipe
+           '<rect y="300" width="1000" height="600" fill="#d9c4a2"/>',
+           '<rect y="288" width="1000" height="16" fill="#7a6a5a"/><rect y="304" width="1000" height="10" fill="#bfa888"/>',
+           '<rect x="690" y="206" width="46" height="84" fill="#9a6a52"/><rect x="684" y="200" width="58" height="10" fill="#7a5242"/>',
+           '<rect x="566" y="300" width="12" height="600" fill="#a8a49c"/>']
+    for row, v in enumerate((350, 620)):
+        out.append(f'<rect y="{v + 172}" width="1000" height="8" fill="#c8b290"/>')
+        for col, u in enumerate((95, 345, 800)):
+            x, y = u - 54, v
+            out.append(f'<rect x="{x - 8}" y="{y - 14}" width="124" height="12" fill="#ccb692"/>'
+                       f'<rect x="{x}" y="{y}" width="108" height="160" fill="#f2eee4"/>'
+                       f'<rect x="{x + 7}" y="{y + 7}" width="44" height="146" fill="url(#pane)"/>'
+                       f'<rect x="{x + 57}" y="{y + 7}" width="44" height="146" fill="url(#pane)"/>'
+                       f'<rect x="{x - 6}" y="{y + 160}" width="120" height="9" fill="#b8b0a4"/>')
+            if rnd.random() < 0.45:
+                # net curtains, or a blind half down
+                out.append(f'<rect x="{x + 7}" y="{y + 7}" width="94" height="{rnd.randint(40, 140)}" fill="#ece6da" opacity="0.85"/>')
+            if (row, col) == (0, 1):
+                # a window box of geraniums
+                out.append(f'<rect x="{x - 4}" y="{y + 142}" width="116" height="22" fill="#8a5a3a"/>'
+                           + "".join(f'<circle cx="{x + 6 + 12 * i}" cy="{y + 138 - 6 * (i % 2)}" r="9" fill="{"#c8283a" if i % 3 else "#4a7a3a"}"/>' for i in range(9)))
+    # a little balcony between the lower windows, the washing drying on it
+    out.append('<rect x="600" y="760" width="150" height="10" fill="#6a6a66"/>'
+               + "".join(f'<rect x="{602 + 12 * i}" y="690" width="3" height="72" fill="#4a4a48"/>' for i in range(13))
+               + '<rect x="600" y="686" width="150" height="6" fill="#4a4a48"/>'
+               + '<rect x="618" y="628" width="4" height="60" fill="#e8e8e4"/><rect x="710" y="628" width="4" height="60" fill="#e8e8e4"/>'
+               + "".join(f'<rect x="{626 + 18 * i}" y="634" width="12" height="{30 + 10 * (i % 2)}" fill="{c}"/>' for i, c in enumerate(("#f4f2ec", "#7b4fb0", "#3a6a9a", "#f4f2ec", "#c8a040"))))
+    # the chestnut's crown, its leaves turning at the edges
+    for i in range(70):
+        cx, cy = min(max(rnd.gauss(250, 130), 0), 480), min(max(rnd.gauss(720, 120), 500), 900)
+        r = rnd.uniform(45, 95)
+        col = rnd.choice(["#4f7a32", "#5f8a3a", "#3f6a2a", "#6f9a42", "#4a7030", "#587f36"] + (["#b89a3a"] if cy < 600 or cx > 420 else []))
+        out.append(f'<ellipse cx="{cx:.0f}" cy="{cy:.0f}" rx="{r:.0f}" ry="{r * 0.8:.0f}" fill="{col}"/>')
+    # the courtyard four floors down: cobbles, the trunk, bins, the bike racks, the Škoda's roof
+    # with the conkers on it
+    out.append('<rect y="900" width="1000" height="171" fill="#8a8680"/>'
+               + "".join(f'<rect x="{(i * 37) % 1000}" y="{910 + 12 * (i % 14)}" width="26" height="8" fill="#7a7670"/>' for i in range(160))
+               + '<rect x="228" y="900" width="44" height="50" fill="#5a4632"/>'
+               + "".join(f'<rect x="{560 + 62 * i}" y="914" width="54" height="66" rx="4" fill="{c}"/><rect x="{556 + 62 * i}" y="910" width="62" height="10" rx="3" fill="#2a2a2a"/>' for i, c in enumerate(("#2f5a3a", "#2f5a3a", "#3a5f8a", "#e8c020")))
+               + "".join(f'<circle cx="{40 + 34 * i}" cy="{960 + 4 * (i % 2)}" r="24" fill="none" stroke="#2a2a2a" stroke-width="4"/>' for i in range(5))
+               + '<rect x="690" y="990" width="260" height="100" rx="40" fill="#3a5a48"/><rect x="725" y="1002" width="190" height="70" rx="18" fill="#22303a"/><rect x="742" y="1014" width="156" height="46" rx="10" fill="#3a5a48"/>'
+               + "".join(f'<circle cx="{760 + 26 * i}" cy="{1026 + 8 * (i % 3)}" r="6" fill="#7a4a22"/>' for i in range(5)))
+    return "".join(out)
+
 
 SCENES = {
     "kitchen_sink": [
@@ -31,12 +96,16 @@ SCENES = {
         S(None, "panel", ("wall",), 0.12, rect=(0, 57.8, 100, 61), key="ledge", mat=M.tiles("#f2f0ea", "#b8b2a8", 0.1, 0.15)),
         S("sink", "sink", ("top", "counter", -0.02), 0.5),
         S("shelf", "shelf", ("wall",), 0.25, wood=TOP),
-        S("blue_plate", "plate", ("top", "shelf"), 0.05, color="#2f5fa8"),
+        S("blue_plate", "plate", ("top", "shelf"), 0.05),
         S("rooster", "rooster", ("top", "shelf"), 0.14),
-        S("tea_tin", "tin", ("top", "shelf"), 0.1, color="#2e6b4a", band="#e8c34a"),
+        S("tea_tin", "tin", ("top", "shelf"), 0.1, color="#2e6b4a", band="#e8c34a", open=True),
+        # the spices in the gaps: marjoram, caraway and dill left of the plate, three paprikas
+        # between the rooster and the tea
+        S(None, "spices", ("top", "shelf"), 0.06, rect=(47.6, 35.6, 53.8, 38.5), fills=("#7a8a5a", "#5a4030", "#8a9a4a")),
+        S(None, "spices", ("top", "shelf"), 0.06, rect=(77.1, 35.6, 81.3, 38.5), fills=("#c8402a", "#a8301e", "#d8602a"), lid="#c8283a"),
         S("filters", "generic", ("top", "shelf"), 0.08, color="#e8dcc0"),
         S("mug", "mug", ("top", "counter"), 0.09, color="#d9d2c3"),
-        S("toaster", "toaster", ("top", "ledge"), 0.2, color="#c23b2b"),
+        S("toaster", "toaster", ("top", "ledge"), 0.2, steel=True),
         S("lunchbox", "generic", ("top", "ledge"), 0.15, color="#5fb08a", rough=0.3),
         S("tin_box", "tin", ("top", "ledge"), 0.14, round=False, color="#b33a3a"),
         S("utensils", "utensils", ("top", "ledge"), 0.12),
@@ -62,8 +131,9 @@ SCENES = {
         S("pot", "pot", ("top", "counter"), 0.25),
         S("knife", "knife_block", ("top", "counter"), 0.12),
         S("bottles", "bottles", ("top", "counter"), 0.1, n=3),
-        S("bowl", "bowl", ("top", "counter"), 0.2, color="#e0a040", fill=["#e8c62a", "#7ea83a"]),
-        S("sockets", "socket", ("wall",), 0.02),
+        S("bowl", "nuts", ("top", "counter"), 0.2),
+        # a double socket on the tiles, its child-proof covers in
+        S("sockets", "socket", ("wall", 0.02), 0.02, rect=(73.6, 34.0, 78.4, 36.5), gangs=2, covers=True),
     ],
     "cu_magnets": [
         S("m_schwartz", "card", ("wall", 0.452), 0.003, magnet="#2f6fb5", svg=CARD('<rect width="400" height="300" fill="#eef6fb"/><text x="200" y="80" font-family="sans-serif" font-size="36" fill="#2f6fb5" text-anchor="middle">Dr. Schwartz</text><text x="200" y="130" font-family="sans-serif" font-size="24" fill="#333" text-anchor="middle">Zahnarztpraxis</text><text x="200" y="210" font-family="cursive" font-size="34" fill="#333" text-anchor="middle">Lena · Di 15:30</text>')),
@@ -72,36 +142,37 @@ SCENES = {
         S("m_cards", "card", ("wall", 0.452), 0.003, magnet="#3f8a2f", tilt=-0.04, svg=CARD('<rect width="400" height="300" fill="#9ecbea"/><rect y="180" width="400" height="120" fill="#3d7ab0"/><rect y="250" width="400" height="50" fill="#e8d6a8"/><path d="M260,90 q20,-20 40,0 q20,-20 40,0" stroke="#fff" stroke-width="6" fill="none"/><text x="30" y="60" font-family="cursive" font-size="44" fill="#fff">Hel</text>')),
     ],
     "kitchen_dining": [
-        S("window", "window", ("wall",), 0.1, handle=True, fit=False, view_depth=0.08, view_scale=1.05, view=M.svg_texture(M.svg_doc(1000, 1200, '<rect width="1000" height="1200" fill="#bcd4ea"/><rect y="420" width="1000" height="780" fill="#d8c8b0"/>' + "".join(f'<rect x="{40 + 160 * i}" y="{480 + 190 * j}" width="80" height="110" fill="#6a7a8a"/>' for i in range(6) for j in range(4)) + '<ellipse cx="760" cy="420" rx="260" ry="220" fill="#6a8a3a"/>'), 1000, 1200, 0.8, 1.5)),
+        # the window's frame reaches up into the ceiling; its close-up sees the middle of it (the
+        # handle, the things on the sill); the courtyard is painted four metres out, so that it
+        # lies behind the panes as a view does, not on them as a picture
+        S("window", "window", ("wall",), 0.1, fit=False, view_depth=4.0, view_scale=(2.96, 1.63),
+          view=M.svg_texture(M.svg_doc(1000, 1071, courtyard()), 1000, 1071, 0.8, 1.5)),
         S("curtain_l", "curtain", ("wall", 0.08), 0.05, rect=(24, 8, 34.6, 59), color="#e3d5b8"),
         S("curtain_r", "curtain", ("wall", 0.08), 0.05, color="#e3d5b8"),
         # the larder's narrow door, left of the window, stands ajar onto its dark shelves
         S("larder", "door", ("wall",), 0.06, rect=(7, 37, 22.5, 76.5), color="#dcd6c8", ajar=-38, beyond="#2e261e", beyond_at=0.05, fit=False),
         S("picture", "framed", ("wall",), 0.03, gilt=True, frame="#b8923a", svg=M.svg_doc(600, 500, '<rect width="600" height="500" fill="#c8d8e0"/><path d="M0,330 C150,300 300,360 600,320 L600,500 L0,500z" fill="#5a7a8a"/><path d="M60,330 L60,200 L120,160 L180,200 L180,330z M300,320 L300,120 L330,60 L360,120 L360,320z" fill="#a89a7a"/>'), px=600, py=500),
-        S("table", "table", ("z", 0), 0.9, rect=(16, 60, 86, 80), cloth="#3a6a8a"),
-        S("chair_left", "chair", ("z", 0), 0.45, wood="#3c3c3c", seat="#a84a3a"),
-        S("chair_right", "chair", ("z", 0), 0.45, wood="#3c3c3c", seat="#a84a3a"),
+        S("table", "table", ("z", 0), 0.9, rect=(16, 60, 86, 80), oilcloth=OILCLOTH),
+        # Lena's homework at the larder's end of the table, Marek's letters at the door's end
+        S(None, "homework", ("top", "table"), 0.3, rect=(27, 60.6, 41, 62.4)),
+        S(None, "letters", ("top", "table"), 0.25, rect=(63, 60.8, 74, 62.4)),
+        # Lena's chair, its cushion cover doodled with quorrils; Marek's, his cardigan on it
+        S("chair_left", "chair", ("z", 0), 0.45, wood="#3c3c3c", seat="#f0e8d8", cushion=M.svg_texture(M.svg_doc(400, 400, "".join(quorril_svg(60 + 95 * (k % 4), 60 + 95 * (k // 4), 30, ("#8a7bc4", "#4ab0a0", "#e07a5a")[k % 3]) for k in range(16)), "#f4ecdc"), 400, 400)),
+        S("chair_right", "chair", ("z", 0), 0.45, wood="#3c3c3c", seat="#a84a3a", cardigan="#5a5e52"),
         S("chair_grey", "chair", ("z", 0), 0.45, wood="#8a8a8a", seat="#9a9a9a"),
         # the paper shade hangs from the middle of the ceiling, 2.2 m out from the window wall
         S("lamp", "lamp_pendant", ("wall", 2.2), 0.3, color="#2f4f4a", on=True),
-        S(None, "plant", ("top", "table"), 0.2, rect=(44, 52, 54, 61), seed=7, leaves=10, pot="#e8e2d6"),
     ],
     "kitchen_window": [
-        # the window wall seen close: the casement with the courtyard behind it, the wall round
-        # it (closing the opening the room leaves for the sun) and the deep old sill below
-        S("courtyard", "window", ("wall",), 0.1, rect=(8, 5, 92, 67.5), fit=False, transom=0.74, view_scale=2.2, view=M.svg_texture(M.svg_doc(1000, 800, '<rect width="1000" height="800" fill="#b8d2e8"/><rect x="0" y="240" width="1000" height="560" fill="#d8c8b0"/>' + "".join(f'<rect x="{40 + 120 * k}" y="{290 + 150 * j}" width="60" height="90" fill="#6a7a8a"/>' for k in range(8) for j in range(3)) + '<ellipse cx="820" cy="230" rx="170" ry="150" fill="#6a8a3a"/>'), 1000, 800, 0.8, 1.5)),
-        S(None, "panel", ("wall", -0.03), 0.03, rect=(0, 0, 8.6, 87), mat=M.paint(ROOM["wall"])),
-        S(None, "panel", ("wall", -0.03), 0.03, rect=(91.4, 0, 100, 87), mat=M.paint(ROOM["wall"])),
-        S(None, "panel", ("wall", -0.03), 0.03, rect=(8.6, 0, 91.4, 5.6), mat=M.paint(ROOM["wall"])),
-        S(None, "panel", ("wall", -0.03), 0.03, rect=(8.6, 67, 91.4, 87), mat=M.paint(ROOM["wall"])),
-        S("handle", "generic", ("wall", 0.13), 0.04, color="#eeeeee", rough=0.2),
-        S(None, "panel", ("wall",), 0.36, rect=(0, 77, 100, 82), key="sill", face=True, mat=M.paint("#f3f1ea", 0.3)),
-        S("orchid", "plant", ("top", "sill"), 0.15, pot="#f0ede4", leaf="#3f6a2a", leaves=8),
-        S("succulents", "plant", ("top", "sill"), 0.15, pot="#b5603c", leaf="#6a9a6a", leaves=10),
-        S("frog", "generic", ("top", "sill"), 0.06, shape="ball", color="#4a9a3a"),
-        S("can", "kettle", ("top", "sill"), 0.15),
-        S("spray", "bottle", ("top", "sill"), 0.06, color="#e8f2f2"),
-        S("hairtie", "generic", ("top", "sill"), 0.04, shape="ball", color="#c8283a"),
+        # the middle of the dining view's window from a step away: the handle on the casement's
+        # frame, the sill's things (its top is 0.937 m up) in front of the courtyard
+        S("handle", "window_handle", ("wall", 0.12), 0.04),
+        S("orchid", "orchid", ("z", 0.937), 0.13, rect=(9, 40, 25, 80.5)),
+        S("succulents", "succulents", ("z", 0.937), 0.08, rect=(27, 68, 45, 80.5), names=("Bruno", "Klaus", "Pani Kaktus")),
+        S("frog", "frog", ("z", 0.937), 0.06, rect=(47, 72.5, 55, 80.5)),
+        S("can", "watering_can", ("z", 0.937), 0.12, rect=(57, 57, 73, 80.5)),
+        S("spray", "mister", ("z", 0.937), 0.06, rect=(75, 55, 81, 80.5)),
+        S("hairtie", "hair_tie", ("z", 0.937), 0.05, rect=(82, 77, 90, 80.5)),
     ],
     "kitchen_fridge": [
         # the fridge-freezer stands open: glass shelves on the liner's ribs, the crisper on the

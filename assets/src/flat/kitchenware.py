@@ -59,7 +59,11 @@ def tin(f, p):
     if p.get("round", True):
         r = min(w, f.dp) * 0.48
         cyl(f.root, (0, f.dp / 2, 0), r, h * 0.9, M.metal(p.get("color", "#2f5d8a"), 0.35))
-        cyl(f.root, (0, f.dp / 2, h * 0.9), r * 1.02, h * 0.1, M.metal("#c8c8c8", 0.25))
+        if p.get("open"):
+            # the lid left off: the dark leaves show at the rim
+            cyl(f.root, (0, f.dp / 2, h * 0.84), r * 0.95, h * 0.06, M.plastic("#2a1a10", 0.9), bevel=0)
+        else:
+            cyl(f.root, (0, f.dp / 2, h * 0.9), r * 1.02, h * 0.1, M.metal("#c8c8c8", 0.25))
         if p.get("band"):
             cyl(f.root, (0, f.dp / 2, h * 0.3), r * 1.01, h * 0.3, M.paint(p["band"], 0.5), bevel=0)
     else:
@@ -177,13 +181,57 @@ def bowl(f, p):
 
 
 def fruit(f, p):
+    """A shallow bowl heaped with apples, two bananas lying across the top."""
+    w, h, dp = f.w, f.h, f.dp
     rnd = random.Random(p.get("seed", 2))
-    bowl(f, {"color": "#7a5a3a"})
-    cols = p.get("colors", ["#c2342b", "#e7c23a", "#7ea83a", "#e38a2a"])
-    for i in range(6):
-        s = f.w * rnd.uniform(0.18, 0.26)
-        sphere(f.root, (rnd.uniform(-f.w * 0.3, f.w * 0.3), f.dp / 2 + rnd.uniform(-0.03, 0.03), f.h * 0.75 + rnd.uniform(0, f.h * 0.2)),
-               (s, s, s * 0.95), M.plastic(cols[i % len(cols)], 0.35))
+    bh = h * 0.3
+    cyl(f.root, (0, dp / 2, 0), w * 0.3, bh, M.ceramic(p.get("color", "#e8e2d6")), r2=w * 0.48, bevel=0.004)
+    apple = [M.plastic(c, 0.35) for c in p.get("apples", ("#b8302a", "#c8482a", "#8aa83a"))]
+    s = w * 0.3
+    for i, (x, y, z) in enumerate(((-0.22, 0.0, 0.55), (0.2, 0.05, 0.55), (0.0, -0.1, 0.6), (-0.05, 0.12, 0.95))):
+        sphere(f.root, (w * x, dp / 2 + w * y, bh * z + s * 0.3), (s, s, s * 0.92), apple[i % len(apple)], "apple")
+    # the bananas: a curved row of short segments, yellow going freckled
+    skin = M.plastic("#e6c23a", 0.45)
+    for k, (y0, lift) in enumerate(((-0.08, 0.0), (0.06, 0.04))):
+        for j in range(7):
+            t = j / 6 - 0.5
+            x = w * 0.62 * t
+            z = bh + s * 0.95 + w * 0.18 * (0.25 - t * t) + h * lift
+            sphere(f.root, (x, dp / 2 + w * y0, z), (w * 0.14, w * 0.1, w * 0.09), skin, "banana", rot=(0, -2.2 * t, 0))
+        for j in range(5):
+            sphere(f.root, (w * rnd.uniform(-0.25, 0.25), dp / 2 + w * y0 - w * 0.05, bh + s * 0.95 + w * 0.05 + h * lift),
+                   (w * 0.02,) * 3, M.plastic("#5a3a1a", 0.5), "freckle")
+
+
+def spices(f, p):
+    """Little glass spice jars in a row, each showing its colour through the glass, a white label
+    and a screw lid (`fills`: one colour a jar)."""
+    fills = p.get("fills", ("#6a7a4a", "#5a4030", "#7a8a3a"))
+    w, h, dp = f.w, f.h, f.dp
+    pitch = w / len(fills)
+    r = min(pitch * 0.4, dp * 0.45)
+    for i, col in enumerate(fills):
+        x = -w / 2 + pitch * (i + 0.5)
+        cyl(f.root, (x, dp / 2, 0), r, h * 0.8, M.plastic(col, 0.9), name="spice")
+        cyl(f.root, (x, dp / 2, 0), r * 1.04, h * 0.8, M.glass(), name="jar")
+        cyl(f.root, (x, dp / 2, h * 0.25), r * 1.06, h * 0.3, M.paint("#f4f0e6", 0.6), bevel=0, name="label")
+        cyl(f.root, (x, dp / 2, h * 0.8), r * 1.05, h * 0.2, M.metal(p.get("lid", "#b8b8b8"), 0.3), name="lid")
+
+
+def nuts(f, p):
+    """A shallow bowl of walnuts, the nutcracker lying across them."""
+    w, h, dp = f.w, f.h, f.dp
+    bh = h * 0.45
+    cyl(f.root, (0, dp / 2, 0), w * 0.32, bh, M.ceramic(p.get("color", "#e0a040")), r2=w * 0.48, bevel=0.004)
+    rnd = random.Random(9)
+    shell = [M.plastic(c, 0.8) for c in ("#9a6a3a", "#8a5a2e", "#a87a48")]
+    for i in range(9):
+        s = w * rnd.uniform(0.17, 0.21)
+        lumpy(f.root, (rnd.uniform(-w * 0.28, w * 0.28), dp / 2 + rnd.uniform(-w * 0.15, w * 0.15), bh * 0.85 + s * 0.4 + (s * 0.5 if i > 5 else 0)),
+              (s, s * 0.9, s * 0.85), shell[i % 3], "walnut", amount=0.2, seed=i, subdiv=2)
+    steel = M.metal("#b8b8bc", 0.3)
+    for k in (-1, 1):
+        box(f.root, (0, dp / 2 + k * 0.006, bh + w * 0.22), (w * 0.8, 0.008, 0.006), steel, 0.002, "cracker", rot=(0, 0.15, k * 0.08))
 
 
 def lemon(f, p):
@@ -280,10 +328,23 @@ def knife_block(f, p):
 
 
 def plate(f, p):
-    """A plate propped upright on a shelf, with a painted rim."""
+    """A plate propped upright on a shelf: a cobalt ground and rings of peacock eyes (green
+    hearts in blue and white rings), as the Bolesławiec potters stamp them."""
     r = min(f.w, f.h) / 2
-    cyl(f.root, (0, f.dp / 2, r), r, 0.015, M.ceramic(p.get("color", "#2f5fa8")), rot=(math.pi / 2 - 0.1, 0, 0), n=48)
-    cyl(f.root, (0, f.dp / 2 - 0.01, r), r * 0.7, 0.012, M.ceramic("#f2efe8"), rot=(math.pi / 2 - 0.1, 0, 0), n=48)
+    a = math.pi / 2 - 0.1
+    tilt = (a, 0, 0)
+    cyl(f.root, (0, f.dp / 2, r), r, 0.015, M.ceramic(p.get("color", "#1f3f8a")), rot=tilt, n=48)
+    # a point on the plate's face at radius rr, angle t (the face leans back a little)
+    up = (0, math.cos(a), math.sin(a))
+    at = lambda rr, t, lift: (rr * math.cos(t), f.dp / 2 - 0.01 + rr * math.sin(t) * up[1] - lift * math.sin(a), r + rr * math.sin(t) * up[2] + lift * math.cos(a))
+    white, blue, green = M.ceramic("#f2efe8"), M.ceramic("#2a4fa0"), M.ceramic("#4a8a3a")
+    for rr, n, size in ((r * 0.78, 14, r * 0.12), (r * 0.42, 8, r * 0.1)):
+        for k in range(n):
+            t = 2 * math.pi * k / n
+            for scale, mat, lift in ((1.0, white, 0.0), (0.7, blue, 0.001), (0.35, green, 0.002)):
+                cyl(f.root, at(rr, t, lift), size * scale, 0.013, mat, rot=tilt, n=16, bevel=0)
+    for scale, mat, lift in ((0.18, white, 0.0), (0.1, blue, 0.001)):
+        cyl(f.root, at(0, 0, lift), r * scale, 0.013, mat, rot=tilt, n=24, bevel=0)
 
 
 def rooster(f, p):

@@ -1,5 +1,6 @@
 """Papers and pictures: Lena's drawings, posters, the birthday calendar, the map, magnets and
-postcards, framed prints, screens. The pictures on them are SVG drawn here."""
+postcards, framed prints, screens, letters and homework. The pictures on them are SVG drawn
+here."""
 
 import math
 
@@ -226,6 +227,34 @@ def folder(f, p):
     box(f.root, (0, dp / 2 - 0.003, h + 0.002), (w * 0.9, dp * 0.9, 0.004), M.paint("#f6f3ea", 0.7), 0.001)
 
 
+def letters(f, p):
+    """Unopened letters in a loose pile: window envelopes and a brown one, each with its stamp."""
+    w, dp = f.w, f.dp
+    kinds = [("#f6f3ea", True), ("#c8d4e0", True), ("#d8b888", False), ("#f6f3ea", False)]
+    for i, (paper, window) in enumerate(kinds[:p.get("n", 3)]):
+        body = (f'<rect x="330" y="20" width="50" height="60" fill="{["#c8283a", "#2f6fb5", "#3f8a2f", "#c8a030"][i]}"/>'
+                '<path d="M300,40 q12,-10 24,0 q12,10 24,0" stroke="#555" stroke-width="3" fill="none"/>'
+                + ('<rect x="40" y="110" width="200" height="70" fill="#e4ecf0" stroke="#c8d0d4"/>' if window else '')
+                + '<rect x="60" y="125" width="150" height="8" fill="#444"/><rect x="60" y="145" width="120" height="8" fill="#444"/>'
+                '<rect x="60" y="165" width="90" height="8" fill="#444"/>')
+        env = M.svg_texture(_svg(400, 220, body, paper), 400, 220, 0.8)
+        plane(f.root, (w * (0.12 * i - 0.15), dp / 2 + dp * 0.08 * (i % 2), 0.001 + 0.0012 * i), w * 0.7, w * 0.7 * 0.55, env, "letter",
+              rot=(0, 0, 0.25 * (-1) ** i + 0.1 * i))
+
+
+def homework(f, p):
+    """An exercise book open on squared paper, sums in a child's hand, a pencil across it."""
+    w, dp = f.w, f.dp
+    grid = "".join(f'<path d="M{x},0 v400" stroke="#a8c0dc" stroke-width="1.5"/>' for x in range(0, 560, 20))
+    grid += "".join(f'<path d="M0,{y} h560" stroke="#a8c0dc" stroke-width="1.5"/>' for y in range(0, 400, 20))
+    sums = "".join(f'<text x="{30 + 280 * (k // 6)}" y="{50 + 55 * (k % 6)}" font-family="cursive" font-size="30" fill="#2a3a7a">{a} × {b} = {a * b if k % 4 else ""}</text>'
+                   for k, (a, b) in enumerate(zip((7, 8, 6, 9, 12, 4, 7, 6, 8, 9, 11, 3), (6, 7, 9, 8, 3, 12, 8, 7, 9, 6, 4, 13))))
+    page = M.svg_texture(_svg(560, 400, grid + '<path d="M280,0 v400" stroke="#888" stroke-width="4"/>' + sums, "#fbfaf4"), 560, 400, 0.8)
+    plane(f.root, (0, dp / 2, 0.004), w * 0.8, w * 0.8 * 400 / 560, page, "exercise_book", rot=(0, 0, -0.12))
+    box(f.root, (0, dp / 2, 0.0015), (w * 0.82, w * 0.82 * 400 / 560, 0.003), M.paint("#3a7ab8", 0.6), 0.0005, "cover")
+    cyl(f.root, (-w * 0.2, dp / 2 - w * 0.2, 0.008), 0.004, w * 0.5, M.paint("#e8c030", 0.5), n=6, rot=(0, math.pi / 2, 0.5), bevel=0)
+
+
 def records(f, p):
     """LP sleeves standing in a crate, the front one with its song ringed in purple."""
     w, h, dp = f.w, f.h, f.dp
@@ -254,7 +283,8 @@ def photo_frame(f, p):
 BUILDERS = {"framed": framed, "drawings": drawings, "drawing_one": drawing_one, "poster": poster, "sketches": sketches,
             "checklist": checklist, "calendar": calendar, "pendant": pendant, "city_map": city_map,
             "magnets_board": magnets_board, "card": card, "screen": screen, "laptop": laptop, "phone": phone,
-            "note": note, "folder": folder, "records": records, "photo_frame": photo_frame}
+            "note": note, "folder": folder, "records": records, "photo_frame": photo_frame, "letters": letters,
+            "homework": homework}
 
 
 def tv_quad(f, p):

@@ -1,5 +1,7 @@
-"""Small things of the sideboard, the hall and the desk: scissors, glasses, earrings, the sewing
-box, thread, the turntable, vacuums, cables, a piggy bank."""
+"""Small things of the sideboard, the hall, the desk and the kitchen window: scissors, glasses,
+earrings, the sewing box, thread, the turntable, vacuums, cables, a piggy bank; the window's
+handle, and on its sill the orchid, the succulents, the watering can, the money frog, the mister
+and a hair tie."""
 
 import math
 import random
@@ -311,6 +313,134 @@ def vase(f, p):
         z = h * rnd.uniform(0.7, 1.0)
         box(f.root, (rnd.uniform(-0.02, 0.02), f.dp / 2, z / 2 + h * 0.2), (0.004, 0.004, z - h * 0.3), M.leaf("#6a7a4a"), 0.0, rot=(0, rnd.uniform(-0.3, 0.3), 0))
         sphere(f.root, (rnd.uniform(-w * 0.3, w * 0.3), f.dp / 2, z), (w * 0.14, w * 0.1, w * 0.25), M.leaf("#c8a86a"))
+
+
+# ─── the kitchen's window sill ───────────────────────────────────────────────────────────────────
+
+def window_handle(f, p):
+    """A casement's handle, turned down (shut): a rosette on the frame and the lever below it."""
+    w, h = f.w, f.h
+    white = M.metal(p.get("color", "#eeeeea"), 0.25)
+    box(f.root, (0, f.dp * 0.7, h * 0.84), (w * 0.7, f.dp * 0.6, h * 0.32), white, 0.006, "rosette")
+    box(f.root, (0, f.dp * 0.3, h * 0.75), (w * 0.3, f.dp * 0.6, w * 0.3), white, 0.005, "neck")
+    box(f.root, (0, f.dp * 0.22, h * 0.4), (w * 0.42, f.dp * 0.42, h * 0.78), white, 0.008, "lever")
+
+
+def orchid(f, p):
+    """A white moth orchid in a clear glass pot: bark and grey roots behind the glass, broad
+    leaves at its foot, one stem on a stake arching over with its flowers."""
+    w, h, dp = f.w, f.h, f.dp
+    r = min(w, dp) * 0.3
+    ph = h * 0.28
+    cyl(f.root, (0, dp / 2, 0), r, ph, M.glass("#e4efec"), r2=r * 1.12, name="pot")
+    rnd = random.Random(p.get("seed", 5))
+    for i in range(14):
+        sphere(f.root, (rnd.uniform(-r, r) * 0.7, dp / 2 + rnd.uniform(-r, r) * 0.7, rnd.uniform(0.1, 0.85) * ph),
+               (r * 0.45, r * 0.35, r * 0.25), M.plastic(rnd.choice(["#6a4a30", "#8a6440", "#b8b4a0"]), 0.8), "bark")
+    # thick, waxy leaves: no light shows through them
+    leaf = M.plastic("#2f5a26", 0.45)
+    for k, a in enumerate((0.3, 2.6, 4.4)):
+        sphere(f.root, (math.cos(a) * r * 0.9, dp / 2 + math.sin(a) * r * 0.6, ph + h * 0.02),
+               (r * 2.2, r * 0.9, h * 0.03), leaf, "leaf", rot=(0.25 * (-1) ** k, 0, a))
+    # the stake goes straight up; the stem leaves it two thirds up and bends over to the left
+    top = ph + (h - ph) * 0.62
+    cyl(f.root, (r * 0.2, dp / 2, ph * 0.5), 0.002, top - ph * 0.5, M.plastic("#4a7a3a", 0.5), n=8, bevel=0)
+    petal, lip = M.plastic("#f6f4f0", 0.5), M.plastic(p.get("lip", "#c8388a"), 0.5)
+    stem = M.plastic("#4a6a3a", 0.5)
+    last = (r * 0.2, top)
+    for i in range(6):
+        t = (i + 1) / 6
+        x = r * 0.2 - w * 0.55 * t
+        z = top + (h - top) * math.sin(min(t * 1.6, 1) * math.pi / 2) - (h - top) * 0.5 * t * t
+        fs = w * (0.2 - 0.05 * t)
+        dx, dz = x - last[0], z - last[1]
+        cyl(f.root, (last[0], dp / 2, last[1]), 0.0018, math.hypot(dx, dz), stem, n=8, rot=(0, math.atan2(dx, dz), 0), bevel=0)
+        last = (x, z)
+        for a in range(5):
+            ang = a * 2 * math.pi / 5 + 0.3
+            sphere(f.root, (x + math.cos(ang) * fs * 0.3, dp / 2 - 0.01, z + math.sin(ang) * fs * 0.3),
+                   (fs * 0.55, fs * 0.12, fs * 0.5), petal, "petal", rot=(0, -ang, 0))
+        sphere(f.root, (x, dp / 2 - 0.02, z - fs * 0.08), (fs * 0.22, fs * 0.15, fs * 0.25), lip, "lip")
+
+
+def succulents(f, p):
+    """A row of little terracotta pots, a rosette of fleshy leaves in each, every pot's name on a
+    strip of masking tape across its front."""
+    names = p.get("names", ("", "", ""))
+    w, h, dp = f.w, f.h, f.dp
+    pitch = w / len(names)
+    r = min(pitch * 0.42, dp * 0.45)
+    ph = r * 1.4
+    greens = p.get("greens", ("#6a9a6a", "#8aa85a", "#5a8a7a", "#7a9a4a"))
+    rnd = random.Random(p.get("seed", 3))
+    for i, name in enumerate(names):
+        x = -w / 2 + pitch * (i + 0.5)
+        cyl(f.root, (x, dp / 2, 0), r * 0.78, ph, M.ceramic(p.get("pot", "#b5603c")), r2=r, name="pot")
+        if name:
+            tape = M.svg_texture(M.svg_doc(240, 60, f'<text x="120" y="42" font-family="cursive" font-size="34" fill="#2a2a30" text-anchor="middle">{name}</text>', "#e6d8b0"), 240, 60, 0.8)
+            plane(f.root, (x, dp / 2 - r * 0.9 - 0.001, ph * 0.55), r * 1.5, r * 0.38, tape, "tape")
+        leaf = M.plastic(greens[i % len(greens)], 0.6)
+        # a rosette: the outer leaves spread flat over the pot's rim, the inner ones rise
+        for ring, (k, tilt, ln, dz) in enumerate(((8, 0.25, 1.0, 0.0), (6, 0.6, 0.8, 0.12), (4, 1.0, 0.55, 0.22))):
+            for j in range(k):
+                a = 2 * math.pi * j / k + ring * 0.5 + rnd.uniform(-0.2, 0.2)
+                L = r * ln
+                c = L * 0.45 * math.cos(tilt)
+                sphere(f.root, (x + math.cos(a) * c, dp / 2 + math.sin(a) * c, ph + r * dz + L * 0.45 * math.sin(tilt)),
+                       (L, L * 0.45, L * 0.3), leaf, "leaf", rot=(0, -tilt, a))
+
+
+def watering_can(f, p):
+    """A plastic watering can, full to the brim: a round body, a long spout with its rose
+    rising to the right, the handle arching over the top."""
+    w, h, dp = f.w, f.h, f.dp
+    mat = M.plastic(p.get("color", "#3f9a4a"), 0.35)
+    r = min(w * 0.26, dp * 0.45)
+    bx = -w / 2 + r
+    bh = h * 0.62
+    cyl(f.root, (bx, dp / 2, 0), r, bh, mat, r2=r * 0.92, name="body")
+    cyl(f.root, (bx, dp / 2, bh - 0.004), r * 0.86, 0.005, M.glass("#7f9aa0"), bevel=0, name="water")
+    # the spout leaves the body low down and climbs to the rose, 40 degrees off the upright
+    a = math.radians(40)
+    x0, z0 = bx + r * 0.8, bh * 0.2
+    ln = min((w / 2 - x0) / math.sin(a), (h * 0.92 - z0) / math.cos(a))
+    cyl(f.root, (x0, dp / 2, z0), r * 0.14, ln, mat, rot=(0, a, 0), r2=r * 0.1, name="spout")
+    tip = (x0 + ln * math.sin(a), z0 + ln * math.cos(a))
+    cyl(f.root, (tip[0], dp / 2, tip[1]), r * 0.12, r * 0.5, mat, rot=(0, a, 0), r2=r * 0.34, name="rose")
+    torus(f.root, (bx, dp / 2, bh), r * 0.75, r * 0.09, mat, "handle", rot=(math.pi / 2, 0, 0), scale=(1.0, (h * 0.97 - bh) / (r * 0.75), 1.0))
+
+
+def frog(f, p):
+    """A glazed money frog squatting on a heap of coins, a coin in its mouth."""
+    w, h, dp = f.w, f.h, f.dp
+    glaze, gold = M.ceramic(p.get("color", "#3f8a3a")), M.metal("#d8a830", 0.25)
+    for i in range(3):
+        cyl(f.root, (0, dp / 2, i * h * 0.05), w * (0.5 - 0.06 * i), h * 0.05, gold, name="coins")
+    sphere(f.root, (0, dp * 0.55, h * 0.42), (w * 0.9, dp * 0.8, h * 0.6), glaze, "body")
+    sphere(f.root, (0, dp * 0.35, h * 0.7), (w * 0.7, dp * 0.55, h * 0.4), glaze, "head")
+    for sx in (-1, 1):
+        sphere(f.root, (sx * w * 0.2, dp * 0.35, h * 0.9), (w * 0.22, w * 0.22, w * 0.22), glaze, "eye")
+        sphere(f.root, (sx * w * 0.21, dp * 0.35 - w * 0.09, h * 0.92), (w * 0.09, w * 0.05, w * 0.09), M.plastic("#1a1a1a", 0.2), "pupil")
+        sphere(f.root, (sx * w * 0.3, dp * 0.2, h * 0.22), (w * 0.22, dp * 0.3, h * 0.2), glaze, "leg")
+    cyl(f.root, (0, dp * 0.35 - dp * 0.27, h * 0.6), w * 0.14, 0.006, gold, rot=(math.pi / 2, 0, 0), name="coin")
+
+
+def hair_tie(f, p):
+    """A fabric hair tie lying where it was dropped."""
+    R = min(f.w, f.dp) * 0.4
+    torus(f.root, (0, f.dp / 2, R * 0.3), R, R * 0.28, M.fabric(p.get("color", "#7b4fb0")), "tie", scale=(1.0, 0.85, 1.0))
+
+
+def mister(f, p):
+    """A plant mister: a clear bottle with the water in it, its trigger head on top."""
+    w, h, dp = f.w, f.h, f.dp
+    r = min(w, dp) * 0.42
+    cyl(f.root, (0, dp / 2, 0), r, h * 0.66, M.glass("#e8f2f2"), name="bottle")
+    cyl(f.root, (0, dp / 2, 0.003), r * 0.9, h * 0.4, M.glass("#a8c8d0"), bevel=0, name="water")
+    head = M.plastic(p.get("color", "#f2f0ea"), 0.35)
+    cyl(f.root, (0, dp / 2, h * 0.66), r * 0.5, h * 0.1, head, name="cap")
+    box(f.root, (w * 0.1, dp / 2, h * 0.86), (w * 0.8, r * 0.9, h * 0.2), head, 0.006, "head")
+    box(f.root, (w * 0.25, dp / 2, h * 0.7), (w * 0.14, r * 0.5, h * 0.16), head, 0.004, "trigger", rot=(0, -0.3, 0))
 
 
 BUILDERS = {k: v for k, v in globals().items() if callable(v) and not k.startswith("_") and k not in ("box", "cyl", "lumpy", "plane", "prism", "sphere", "torus")}

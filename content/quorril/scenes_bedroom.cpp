@@ -223,7 +223,7 @@ Scene bedroomBed() {
           plainSpot("wardrobe", "Wardrobe", polyShape({{72.4, 36.1}, {75.8, 34}, {99.5, 34}, {99, 75.2}, {76.3, 75.2}, {72.9, 72.3}, {72.4, 70.7}}),
                     "Inside the wardrobe door, a height chart in pencil: Lena at five, at ten, at fifteen."),
           plainSpot(
-              "rug", "Rug", polyShape({{27.1, 83}, {60.2, 83}, {62.8, 92}, {21.1, 92}}),
+              "rug", "Rug", polyShape({{31.5, 87.1}, {35.4, 81.8}, {56, 81.8}, {58.1, 86.1}, {58.1, 88.7}, {56.8, 90.4}, {52.9, 92.6}, {35.4, 92.6}, {32.8, 91}, {31.5, 89.1}}),
               "A round rug shaped like a quorril's face. There is no way to the wardrobe except across its nose."),
           plainSpot("duvet", "Duvet", polyShape({{7.6, 48.2}, {71.9, 47.1}, {71.9, 80.3}, {69.3, 82}, {58.1, 82}, {15.4, 72.9}, {7.6, 58.2}}),
                     "A quorril-print duvet, thrown back. She got up quickly this morning and didn't make the bed."),
@@ -285,7 +285,7 @@ Scene bedroomNightstand() {
           lamp(),
           plainSpot("plush", "Plush quorril", polyShape({{10.9, 52.7}, {13.5, 43.6}, {21.4, 43.6}, {22.9, 50.4}, {22.7, 55.3}, {19.5, 60}, {13.8, 60}, {11.2, 55.5}}),
                     "A small quorril with one eye re-stitched. The sewing runs in the family."),
-          plainSpot("glasses_ns", "Sunglasses", polyShape({{27.3, 49.2}, {28.1, 48.2}, {30.5, 47.3}, {41.1, 47.3}, {43.2, 47.9}, {45.1, 49.4}, {45.1, 49.8}, {43.8, 51}, {27.6, 51}}),
+          plainSpot("glasses_ns", "Sunglasses", polyShape({{27.3, 48}, {28.6, 47.1}, {42.2, 47.1}, {43, 47.5}, {45.1, 50.2}, {44.8, 50.8}, {27.1, 50.8}}),
                     "Heart-shaped sunglasses with one lens missing. Summer's souvenir."),
           plainSpot("nivea", "Nivea tin", polyShape({{76, 48.2}, {85.7, 48.2}, {85.2, 53.7}, {76.3, 53.5}}),
                     "The blue Nivea tin: the smell of every grandmother's handbag."),

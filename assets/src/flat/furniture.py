@@ -258,7 +258,7 @@ def cabin_bed(f, p):
         box(f.root, (x, dp / 2, top - 0.24), (0.035, dp, 0.12), wd, 0.006, "rail")
         box(f.root, (x, dp / 2, h - 0.035), (0.035, dp, 0.07), wd, 0.006, "guard")
     lumpy(f.root, (0, dp / 2, top - 0.09), (w - 0.08, dp - 0.07, 0.17), M.fabric("#f0ece4"), amount=0.02)
-    duvet = M.fabric(p.get("duvet", "#7a8fb0"), pattern="check", col2="#dfe6ef")
+    duvet = p["print"] if "print" in p else M.fabric(p.get("duvet", "#7a8fb0"), pattern="check", col2="#dfe6ef")
     lumpy(f.root, (w * 0.08, dp * 0.5, top + 0.04), (w * 0.76, dp * 0.92, 0.1), duvet, amount=0.12)
     lumpy(f.root, (w * 0.1, -0.02, top - 0.2), (w * 0.66, 0.05, 0.44), duvet, amount=0.1, seed=3, subdiv=2)
     # the ladder hooked on the front rail at the foot, its feet a little out from the bed
@@ -416,6 +416,24 @@ def rug(f, p):
         band = M.fabric(p["border"], weave=90)
         for sx in (-1, 1):
             box(f.root, (sx * (f.w / 2 - 0.07), f.dp / 2, 0.0125), (0.045, f.dp - 0.1, 0.002), band, 0.0005, "band")
+
+
+def quorril_rug(f, p):
+    """A round rug woven as a quorril's face: its pointed ears at the back, round eyes, pink
+    cheeks and the nose in the middle, where everybody steps."""
+    r = min(f.w, f.dp) / 2
+    c = (0, f.dp / 2)
+    weave = lambda col: M.fabric(col, weave=90)
+    cyl(f.root, (*c, 0), r, 0.012, weave(p.get("color", "#8a7bc4")), n=64, name="rug")
+    for sx in (-1, 1):
+        ear = [(sx * r * 0.35, r * 0.75), (sx * r * 0.95, r * 1.15), (sx * r * 0.8, r * 0.45)]
+        prism(f.root, [(x, c[1] + y) for x, y in ear], 0.0, 0.011, weave(p.get("color", "#8a7bc4")), "ear", bevel=0)
+        inner = [(sx * r * 0.45, r * 0.72), (sx * r * 0.85, r * 1.0), (sx * r * 0.76, r * 0.55)]
+        prism(f.root, [(x, c[1] + y) for x, y in inner], 0.0, 0.0125, weave("#f0a0b0"), "ear_inner", bevel=0)
+        cyl(f.root, (sx * r * 0.36, c[1] + r * 0.2, 0), r * 0.2, 0.0135, weave("#f8f4ec"), n=32, name="eye", bevel=0)
+        cyl(f.root, (sx * r * 0.32, c[1] + r * 0.17, 0), r * 0.09, 0.0145, weave("#2b2340"), n=24, name="pupil", bevel=0)
+        cyl(f.root, (sx * r * 0.6, c[1] - r * 0.2, 0), r * 0.13, 0.0132, weave("#f0a0b0"), n=24, name="cheek", bevel=0)
+    cyl(f.root, (0, c[1] - r * 0.08, 0), r * 0.1, 0.0138, weave("#e06a8a"), n=24, name="nose", bevel=0)
 
 
 def slab(f, p):

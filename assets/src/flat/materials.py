@@ -285,19 +285,49 @@ def leaf(col="#3f7a32"):
     return _cached(("leaf", col), make)
 
 
+def printed(svg, w, h, repeat=4.0):
+    """Printed cotton: an SVG motif repeated `repeat` times a metre over the cloth, projected
+    from the sides of its box (so it needs no unwrapping), with the weave's bump and sheen."""
+    key = hashlib.sha1(f"{svg}{w}{h}".encode()).hexdigest()[:16]
+    def make():
+        png = _raster(svg, w, h, key)
+        m, nt, bsdf = _new(f"printed_{key}")
+        tc = nt.nodes.new("ShaderNodeTexCoord")
+        mp = nt.nodes.new("ShaderNodeMapping")
+        mp.inputs["Scale"].default_value = (repeat, repeat, repeat)
+        _link(nt, tc.outputs["Object"], mp.inputs["Vector"])
+        img = nt.nodes.new("ShaderNodeTexImage")
+        img.image = bpy.data.images.load(png)
+        img.projection = "BOX"
+        img.projection_blend = 0.2
+        _link(nt, mp.outputs["Vector"], img.inputs["Vector"])
+        _link(nt, img.outputs["Color"], bsdf.inputs["Base Color"])
+        bsdf.inputs["Roughness"].default_value = 0.95
+        bsdf.inputs["Sheen"].default_value = 0.6
+        bsdf.inputs["Specular"].default_value = 0.2
+        return m
+    return _cached(("printed", key, repeat), make)
+
+
 # ─── drawn textures ──────────────────────────────────────────────────────────────────────────────
+
+def _raster(svg, w, h, key):
+    """The SVG rasterised once into the texture folder (keyed by its hash); the PNG's path."""
+    os.makedirs(TEX_DIR, exist_ok=True)
+    svg_path = os.path.join(TEX_DIR, key + ".svg")
+    png_path = os.path.join(TEX_DIR, key + ".png")
+    if not os.path.exists(png_path):
+        with open(svg_path, "w") as f:
+            f.write(svg)
+        subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-o", png_path, svg_path], check=True)
+    return png_path
+
 
 def svg_texture(svg, w, h, rough=0.6, emit=0.0):
     """A material from SVG text, rasterised once (keyed by the SVG's hash)."""
     key = hashlib.sha1(f"{svg}{w}{h}".encode()).hexdigest()[:16]
     def make():
-        os.makedirs(TEX_DIR, exist_ok=True)
-        svg_path = os.path.join(TEX_DIR, key + ".svg")
-        png_path = os.path.join(TEX_DIR, key + ".png")
-        if not os.path.exists(png_path):
-            with open(svg_path, "w") as f:
-                f.write(svg)
-            subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-o", png_path, svg_path], check=True)
+        png_path = _raster(svg, w, h, key)
         m, nt, bsdf = _new("tex_" + key)
         img = nt.nodes.new("ShaderNodeTexImage")
         img.image = bpy.data.images.load(png_path)

@@ -6,6 +6,8 @@ and a hair tie."""
 import math
 import random
 
+from mathutils import Matrix
+
 from . import materials as M
 from .geom import box, cyl, lumpy, plane, prism, sphere, torus
 
@@ -59,11 +61,40 @@ def scissors(f, p):
     cyl(f.root, (cx, cy, 0.004), 0.008, 0.012, M.metal("#888888"), rot=(0, 0, 0))
 
 
+def _heart(r, n=28):
+    """A heart's outline, r across at its widest, its point down (local u, v)."""
+    pts = []
+    for i in range(n):
+        t = 2 * math.pi * i / n
+        pts.append((r * math.sin(t) ** 3, r * (13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t)) / 16))
+    return pts
+
+
 def glasses(f, p):
-    """Reading glasses folded on the surface."""
+    """Reading glasses folded on the surface; `heart`: heart-shaped sunglasses, their rims and
+    tinted lenses hearts (`missing`: the side, -1 or 1, whose lens has fallen out)."""
     w = f.w
     frame = M.plastic(p.get("color", "#3a2418"), 0.2)
     r = w * 0.2
+    if p.get("heart"):
+        a = math.pi / 2 - 0.4
+        for sx in (-1, 1):
+            cx, cy, cz = sx * w * 0.23, f.dp * 0.4, r * 0.95
+            pts = _heart(r * 1.05)
+            # the rim: short bars from point to point round the heart, in the rims' leaning plane
+            for (u0, v0), (u1, v1) in zip(pts, pts[1:] + pts[:1]):
+                du, dv = u1 - u0, v1 - v0
+                L = math.hypot(du, dv)
+                turn = (Matrix.Rotation(a, 3, "X") @ Matrix.Rotation(math.atan2(dv, du), 3, "Z")).to_euler()
+                box(f.root, (cx + (u0 + u1) / 2, cy + (v0 + v1) / 2 * math.cos(a), cz + (v0 + v1) / 2 * math.sin(a)),
+                    (L + r * 0.06, r * 0.1, r * 0.1), frame, 0.001, "rim", rot=turn)
+            if sx != p.get("missing"):
+                lens = prism(f.root, _heart(r), 0, 0.002, M.plastic(p.get("lens", "#2a1420"), 0.05), "lens", bevel=0)
+                lens.location = (cx, cy, cz)
+                lens.rotation_euler = (a, 0, 0)
+            box(f.root, (sx * w * 0.3, f.dp * p.get("fold", 0.7), 0.004), (w * 0.45, 0.004, 0.004), frame, 0.001, rot=(0, 0, sx * 0.1))
+        box(f.root, (0, f.dp * 0.4, r * 1.2), (w * 0.08, 0.005, 0.006), frame, 0.002)
+        return
     for sx in (-1, 1):
         torus(f.root, (sx * w * 0.23, f.dp * 0.4, r * 0.7), r, r * 0.1, frame, rot=(math.pi / 2 - 0.4, 0, 0), scale=(1.2, 1, 1))
         if p.get("oval_lens"):
@@ -313,6 +344,26 @@ def vase(f, p):
         z = h * rnd.uniform(0.7, 1.0)
         box(f.root, (rnd.uniform(-0.02, 0.02), f.dp / 2, z / 2 + h * 0.2), (0.004, 0.004, z - h * 0.3), M.leaf("#6a7a4a"), 0.0, rot=(0, rnd.uniform(-0.3, 0.3), 0))
         sphere(f.root, (rnd.uniform(-w * 0.3, w * 0.3), f.dp / 2, z), (w * 0.14, w * 0.1, w * 0.25), M.leaf("#c8a86a"))
+
+
+def porcelain_fox(f, p):
+    """A little glazed fox sitting sideways, its nose pointing left along the table (`right`:
+    to the right), its tail curled round its feet, the ears' tips rubbed to the white clay."""
+    w, h, dp = f.w, f.h, f.dp
+    k = 1 if p.get("right") else -1
+    glaze, white, dark = M.ceramic(p.get("color", "#d9692a")), M.ceramic("#f6f2ea"), M.ceramic("#1a1a1a")
+    sphere(f.root, (-k * w * 0.08, dp / 2, h * 0.3), (w * 0.6, dp * 0.6, h * 0.62), glaze, "body")
+    sphere(f.root, (k * w * 0.02, dp / 2 - dp * 0.12, h * 0.3), (w * 0.22, dp * 0.3, h * 0.4), white, "chest")
+    sphere(f.root, (k * w * 0.12, dp / 2, h * 0.68), (w * 0.4, dp * 0.45, h * 0.34), glaze, "head")
+    # the snout: a cone lying along the line of sight of the nose
+    cyl(f.root, (k * w * 0.22, dp / 2, h * 0.66), h * 0.09, w * 0.26, white, rot=(0, k * math.pi / 2, 0), r2=h * 0.02, name="snout")
+    sphere(f.root, (k * w * 0.48, dp / 2, h * 0.66), (w * 0.05,) * 3, dark, "nose")
+    for dy in (-1, 1):
+        cyl(f.root, (k * w * 0.06, dp / 2 + dy * dp * 0.12, h * 0.78), w * 0.07, h * 0.2, glaze, r2=0.001, name="ear")
+        sphere(f.root, (k * w * 0.06, dp / 2 + dy * dp * 0.12, h * 0.96), (w * 0.035,) * 3, white, "ear_tip")
+    sphere(f.root, (k * w * 0.2, dp / 2 - dp * 0.2, h * 0.72), (w * 0.045,) * 3, dark, "eye")
+    torus(f.root, (-k * w * 0.12, dp / 2 - dp * 0.05, h * 0.06), w * 0.26, h * 0.07, glaze, "tail", scale=(1.0, 0.6, 1.0))
+    sphere(f.root, (k * w * 0.16, dp / 2 - dp * 0.32, h * 0.07), (w * 0.12, dp * 0.18, h * 0.1), white, "tail_tip")
 
 
 # ─── the kitchen's window sill ───────────────────────────────────────────────────────────────────

@@ -131,8 +131,8 @@ def table(f, p):
     if "oilcloth" in p:
         # a wipeable cloth over the whole top (a picture), hanging a little over the edges
         plane(f.root, (0, dp / 2, h + 0.001), w + 0.04, dp + 0.04, p["oilcloth"], "oilcloth", rot=(0, 0, 0))
-        for y, L in ((-0.02, w + 0.04), (dp + 0.02, w + 0.04)):
-            box(f.root, (0, y, h - 0.03), (L, 0.002, 0.06), p["oilcloth"], 0.0, "hem")
+        for y in (-0.02, dp + 0.02):
+            box(f.root, (0, y, h - 0.03), (w + 0.04, 0.002, 0.06), p["oilcloth"], 0.0, "hem")
 
 
 def door(f, p):
@@ -368,14 +368,15 @@ def socket(f, p):
     w, h = f.w, f.h
     box(f.root, (0, 0.005, h / 2), (w, 0.012, h), M.plastic("#f2f1ec", 0.4), 0.004)
     g = p.get("gangs", 1)
+    s = min(w / g, h)
     for i in range(g):
         x = w * ((i + 0.5) / g - 0.5)
-        cyl(f.root, (x, -0.002, h / 2), min(w / g, h) * 0.32, 0.008, M.plastic("#e6e5e0"), rot=(math.pi / 2, 0, 0))
+        cyl(f.root, (x, -0.002, h / 2), s * 0.32, 0.008, M.plastic("#e6e5e0"), rot=(math.pi / 2, 0, 0))
         if g > 1:
             for dx in (-1, 1):
-                cyl(f.root, (x + dx * min(w / g, h) * 0.11, -0.0105, h / 2), min(w / g, h) * 0.035, 0.001, M.plastic("#2a2a2a"), rot=(math.pi / 2, 0, 0), bevel=0)
+                cyl(f.root, (x + dx * s * 0.11, -0.0105, h / 2), s * 0.035, 0.001, M.plastic("#2a2a2a"), rot=(math.pi / 2, 0, 0), bevel=0)
         if p.get("covers"):
-            box(f.root, (x, -0.013, h / 2), (min(w / g, h) * 0.34, 0.006, min(w / g, h) * 0.16), M.plastic("#fbfaf6", 0.3), 0.002, "cover")
+            box(f.root, (x, -0.013, h / 2), (s * 0.34, 0.006, s * 0.16), M.plastic("#fbfaf6", 0.3), 0.002, "cover")
     n = p.get("plugs", 0)
     if n:
         # a multi-plug adapter in it, its plugs' leads hanging down the wall to the floor

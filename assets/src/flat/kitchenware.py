@@ -192,7 +192,7 @@ def fruit(f, p):
         sphere(f.root, (w * x, dp / 2 + w * y, bh * z + s * 0.3), (s, s, s * 0.92), apple[i % len(apple)], "apple")
     # the bananas: a curved row of short segments, yellow going freckled
     skin = M.plastic("#e6c23a", 0.45)
-    for k, (y0, lift) in enumerate(((-0.08, 0.0), (0.06, 0.04))):
+    for y0, lift in ((-0.08, 0.0), (0.06, 0.04)):
         for j in range(7):
             t = j / 6 - 0.5
             x = w * 0.62 * t

@@ -287,7 +287,7 @@ def leaf(col="#3f7a32"):
 
 def printed(svg, w, h, repeat=4.0):
     """Printed cotton: an SVG motif repeated `repeat` times a metre over the cloth, projected
-    from the sides of its box (so it needs no unwrapping), with the weave's bump and sheen."""
+    from the sides of its box (so it needs no unwrapping), matt with a cloth's sheen."""
     key = hashlib.sha1(f"{svg}{w}{h}".encode()).hexdigest()[:16]
     def make():
         png = _raster(svg, w, h, key)

@@ -10,7 +10,7 @@ import sys
 import bpy
 from mathutils import Matrix, Vector
 
-from . import books, clothes, furniture, kitchenware, materials as M, papers, plush, things
+from . import books, clothes, food, furniture, kitchenware, materials as M, papers, plush, things
 from .cameras import CAMERAS, YAW
 from .geom import Frame, box, cam_forward, empty, hit_plane, place, screen_ray, set_tag
 
@@ -18,7 +18,7 @@ HERE = os.path.dirname(__file__)
 LAYOUT = json.load(open(os.path.join(HERE, "layout.json")))
 
 BUILDERS = {}
-for mod in (furniture, kitchenware, clothes, books, plush, papers, things):
+for mod in (furniture, kitchenware, food, clothes, books, plush, papers, things):
     BUILDERS.update(mod.BUILDERS)
 
 

@@ -5,7 +5,7 @@ in the east, the table at the window on the west wall, the larder's door beside 
 import math
 import random
 
-from . import materials as M
+from . import food as F, materials as M
 from .papers import quorril_svg
 from .scene import S
 
@@ -203,21 +203,30 @@ SCENES = {
         S(None, "shelf", ("wall",), 0.35, rect=(5, 36, 95, 38), key="s1", wood=("#d8c4a0", "#e8d8b8")),
         S(None, "shelf", ("wall",), 0.35, rect=(5, 56, 95, 58), key="s2", wood=("#d8c4a0", "#e8d8b8")),
         S(None, "shelf", ("wall",), 0.35, rect=(5, 78, 74, 80), key="s3", wood=("#d8c4a0", "#e8d8b8")),
-        S("honey", "bottles", ("top", "s1"), 0.12, n=2, colors=["#e0a020", "#d89018"], rect=(7.5, 25.5, 21, 36), key="honey_front"),
-        S("honey", "bottles", ("top", "s1"), 0.12, n=1, colors=["#e8b030"], rect=(32, 25.5, 42, 36)),
-        # a second row of jars stands on the first
-        S("honey", "bottles", ("top", "honey_front"), 0.12, n=4, colors=["#e0a020", "#d89018", "#e8b030"], rect=(7.5, 17.5, 42, 25.5)),
-        S("choc", "jar", ("top", "s1"), 0.12, color="#5a3418", lid="#e8e2d6", label="#f0c030"),
-        S("wine", "bottle", ("top", "s1"), 0.08, color="#4a1020", label="#e8e2d6"),
-        S("toothpicks", "tin", ("top", "s1"), 0.05, color="#e8dcc0"),
-        S("syrup", "bottle", ("top", "s1"), 0.07, color="#8a3a1a", label="#f0c030"),
-        S("magazine", "books_stack", ("top", "s2"), 0.25, n=4),
-        S("biscuits", "tin", ("top", "s2"), 0.18, round=False, color="#2f5d8a", lid="#c8283a"),
-        S("rolls", "towel_roll", ("top", "s3"), 0.12, colors=["#f4f4f0"]),
-        S("rolls2", "towel_roll", ("top", "s3"), 0.12, colors=["#f4f4f0"]),
-        S("basket", "bowl", ("top", "s3"), 0.3, color="#b08850", fill=["#c8a060", "#e0c080"]),
-        S("pumpkin", "generic", ("z", 0), 0.3, shape="ball", color="#e07a20"),
+        # the top shelf, above the eye: the beekeeper's honey stacked at the back (its foot hides
+        # behind the shelf's edge), Lena's chocolate jar in front of it, the syrup, the party
+        # things and the wine rack
+        S("honey", "honey", ("top", "s1"), 0.1, rect=(7.5, 17.5, 42, 37.2), cols=6, rows=3),
+        S("choc", "spread_jar", ("top", "s1"), 0.14, rect=(21.8, 25.8, 31.2, 36.2), name="LENA"),
+        S("syrup", "syrup", ("top", "s1"), 0.08, rect=(46, 25.5, 51.5, 36.2), text="malina"),
+        S("toothpicks", "napkins", ("top", "s1"), 0.05, rect=(55, 28.5, 63.5, 37.2)),
+        S("toothpicks", "cocktail_sticks", ("top", "s1"), 0.05, rect=(64.3, 30, 68, 36.2)),
+        S("wine", "wine_rack", ("top", "s1"), 0.16, rect=(72, 23, 92, 36.8), bottles=(0, 1)),
+        # the middle shelf: the biscuits of both countries, baking things, tins, the leaflets
+        S("biscuits", "prince_polo", ("top", "s2"), 0.1, rect=(12, 52.5, 20.5, 56)),
+        S("biscuits", "packet", ("top", "s2"), 0.06, rect=(21.5, 50, 31, 56), title="Leibniz", sub="Butterkeks", ink="#f0d890", art=F.BISCUIT),
+        S(None, "tin", ("top", "s2"), 0.09, rect=(34, 51, 38.5, 56), color="#c8382a", band="#f4e8c8"),
+        S(None, "tin", ("top", "s2"), 0.09, rect=(39, 51, 43.5, 56), color="#c8382a", band="#f4e8c8"),
+        S(None, "packet", ("top", "s2"), 0.09, rect=(46, 48, 53, 56), color="#f0ead8", ink="#2a4a8a", title="MĄKA", sub="pszenna · typ 450"),
+        S(None, "preserves", ("top", "s2"), 0.1, rect=(81, 48.5, 93, 56)),
+        S(None, "packet", ("top", "s2"), 0.1, rect=(5.8, 50.5, 11, 56), color="#f4f4f0", ink="#1a5aa8", title="Zucker", sub="1 kg"),
+        S("magazine", "leaflets", ("top", "s2"), 0.22, rect=(60.5, 42.5, 78, 54.5)),
+        # the bottom shelf: the bulk packs, the onions
+        S("rolls", "roll_pack", ("top", "s3"), 0.24, rect=(12.5, 60, 30, 78), cols=3, deep=2, layers=2, text="12 ROLLEN"),
+        S("rolls2", "roll_pack", ("top", "s3"), 0.24, rect=(33, 60.5, 46, 78), cols=2, deep=2, layers=4, band="#8a3ab8", text="16×"),
+        S("basket", "onion_basket", ("top", "s3"), 0.3, rect=(50.5, 66, 69.5, 78)),
+        S("pumpkin", "pumpkin", ("z", 0), 0.2, rect=(57.5, 92.5, 69, 99.5)),
         S("towels", "towel_roll", ("z", 0), 0.35, n=4, colors=["#f0ece0", "#b8322a", "#3a5f8a", "#f0ece0"]),
-        S("bags", "bags", ("z", 0), 0.2, n=2),
+        S("bags", "bag_of_bags", ("z", 0), 0.25, rect=(76.5, 74, 90, 99.5)),
     ],
 }

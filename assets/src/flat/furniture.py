@@ -280,13 +280,14 @@ def wardrobe(f, p):
 
 def shelf(f, p):
     """A wall shelf board on two brackets; or a fridge's glass shelf with a trim along its front
-    (`glass`), or the bin of a fridge door with a clear front (`bin`)."""
+    (`glass`), or the bin of a fridge door with a clear front (`bin`) `lip` high."""
     w, dp = f.w, f.dp
     if p.get("glass") or p.get("bin"):
         box(f.root, (0, dp / 2, f.h - 0.004), (w, dp, 0.008), M.glass("#e4eeee"), 0.001)
         box(f.root, (0, 0.008, f.h - 0.006), (w, 0.016, 0.022), M.plastic("#d8dcdc", 0.4), 0.003)
         if p.get("bin"):
-            box(f.root, (0, 0.004, f.h + 0.03), (w, 0.008, 0.06), M.glass("#dde8ea"), 0.002)
+            lip = p.get("lip", 0.06)
+            box(f.root, (0, 0.004, f.h + lip / 2), (w, 0.008, lip), M.glass("#dde8ea"), 0.002)
         return
     box(f.root, (0, dp / 2, f.h - 0.015), (w, dp, 0.03), _wood(p), 0.004)
     for sx in (-1, 1):

@@ -38,25 +38,80 @@ PHOTO = ('<rect y="300" width="300" height="200" fill="#6a9a4a"/><circle cx="250
          + '<path d="M20,500 Q92,280 170,500 Z" fill="#7b4fb0"/><path d="M135,500 Q212,270 295,500 Z" fill="#3a6a8a"/>'
          + '<rect x="8" y="8" width="284" height="484" fill="none" stroke="#fff" stroke-width="16"/>')
 
+# the duvet's cover: little quorrils printed on lilac
+DUVET = M.printed(M.svg_doc(400, 400, quorril_svg(100, 110, 55, "#8a7bc4") + quorril_svg(300, 300, 55, "#f0c030"), "#dcd2f0"), 400, 400)
+
+# over the road: the old houses' tiled roofs and chimneys, the church spire in the low sun
+ROOFS = ('<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9fc0e0"/>'
+         '<stop offset="0.6" stop-color="#f2d2b0"/><stop offset="1" stop-color="#f6c08a"/></linearGradient>'
+         '<pattern id="tiles" width="24" height="16" patternUnits="userSpaceOnUse"><rect width="24" height="16" fill="#b5553a"/>'
+         '<path d="M0,15 h24 M12,0 v8 M0,8 h24 M2,8 v8 M22,8 v8" stroke="#8a3a28" stroke-width="2"/></pattern></defs>'
+         '<rect width="800" height="700" fill="url(#sky)"/>'
+         '<ellipse cx="150" cy="200" rx="120" ry="26" fill="#fbe6cf" opacity="0.7"/><ellipse cx="620" cy="130" rx="90" ry="18" fill="#fbe6cf" opacity="0.6"/>'
+         # the church: its tower, the clock, the copper spire with its cross
+         '<rect x="470" y="250" width="90" height="300" fill="#c9a27a"/><rect x="470" y="250" width="30" height="300" fill="#a8825e"/>'
+         '<circle cx="515" cy="300" r="24" fill="#f4eedc" stroke="#5a4630" stroke-width="4"/><path d="M515,300 v-16 M515,300 h11" stroke="#333" stroke-width="3"/>'
+         '<rect x="500" y="345" width="30" height="50" rx="15" fill="#4a3a2e"/>'
+         '<path d="M462,252 L515,40 L568,252 z" fill="#5f9a86"/><path d="M462,252 L515,40 L500,252 z" fill="#467a68"/>'
+         '<path d="M515,40 v-34 M503,18 h24" stroke="#c8a040" stroke-width="5"/>'
+         # the old houses' gables and hips in rows, the nearest lowest
+         '<path d="M-20,470 L90,360 L200,470 z" fill="url(#tiles)"/><path d="M170,470 L240,380 L420,380 L480,470 z" fill="url(#tiles)"/>'
+         '<path d="M560,470 L640,370 L720,370 L820,470 z" fill="url(#tiles)"/>'
+         '<rect x="-20" y="470" width="840" height="230" fill="#e0cfb2"/>'
+         '<path d="M-20,560 L60,470 L330,470 L400,560 z" fill="url(#tiles)"/><path d="M360,560 L470,440 L580,560 z" fill="url(#tiles)"/>'
+         '<path d="M560,560 L620,480 L820,480 L820,560 z" fill="url(#tiles)"/>'
+         '<rect x="-20" y="560" width="840" height="140" fill="#d9c4a2"/>'
+         + "".join(f'<rect x="{x}" y="{y}" width="{cw}" height="{ch}" fill="#9a5a42"/><rect x="{x - 4}" y="{y - 6}" width="{cw + 8}" height="8" fill="#6a3e2e"/>'
+                   for x, y, cw, ch in ((110, 350, 24, 50), (290, 350, 22, 44), (380, 352, 22, 40), (680, 340, 26, 46), (120, 440, 26, 46), (260, 445, 22, 40), (690, 452, 24, 40)))
+         + "".join(f'<rect x="{x}" y="{y}" width="34" height="44" fill="#5a6a7a" stroke="#f2ece0" stroke-width="4"/>'
+                   for x, y in ((40, 600), (140, 600), (240, 600), (440, 600), (540, 600), (660, 600), (90, 505), (610, 505), (700, 505)))
+         + '<path d="M0,470 H800 M0,560 H800" stroke="#8a6a4a" stroke-width="5"/>')
+
 SCENES = {
     "bedroom": [
-        # the casement fills the wall's opening, the courtyard's chestnut behind it; the poster
-        # hangs beside it below the ceiling
+        # the casement fills the wall's opening, the roofs of Oma Irena's street behind it; the
+        # poster hangs beside it below the ceiling
         S("window", "window", ("wall",), 0.1, rect=(53.7, 32.6, 76, 52.8), fit=False, handle=True, view_depth=0.08, view_scale=1.05,
-          view=M.svg_texture(M.svg_doc(800, 700, '<rect width="800" height="700" fill="#b4cde6"/><rect y="300" width="800" height="400" fill="#d9c9ae"/>'
-                                       + "".join(f'<rect x="{30 + 150 * k}" y="{350 + 150 * j}" width="70" height="100" fill="#6a7a8a"/>' for k in range(6) for j in range(3))
-                                       + '<ellipse cx="560" cy="290" rx="300" ry="230" fill="#5f8a3a"/><ellipse cx="420" cy="360" rx="170" ry="130" fill="#6f9a45"/>'), 800, 700, 0.8, 1.5)),
+          view=M.svg_texture(M.svg_doc(800, 700, ROOFS), 800, 700, 0.8, 1.5)),
         S("poster", "poster", ("wall",), 0.01, rect=(81, 29, 93, 42.5)),
         # a tall floor mirror with stickers round its glass, the jeans on a hanger hooked over its
-        # top; the bag lies on the floor in front of its foot
-        S("mirror", "mirror", ("d", 1.5), 0.03, rect=(-6, 12, 21.5, 92.2), stand=True, stickers=True, fit=False),
+        # top
+        S("mirror", "mirror", ("d", 1.5), 0.03, rect=(-6, 12, 21.5, 92.2), stand=True, stickers="hung", fit=False),
         S("jeans_mirror", "jeans", ("d", 1.43), 0.06, color="#4a6a9a", hanger=0.43),
-        S("desk", "cabinet", ("z", 0), 0.6, cols=1, rows=4, wood=PINE, front="#f0ede6", legs=0),
-        S("chair", "chair", ("z", 0), 0.45, wood="#ededea", seat="#7b4fb0"),
-        S("backpack", "backpack", ("z", 0), 0.2, color="#3a8a7a"),
-        S("bed", "cabin_bed", ("z", 0), 0.95, wood=PINE, duvet="#8a7bc4"),
-        S("floor_bag", "bag", ("z", 0), 0.16, rect=(3, 84, 17, 98), color="#d8b04a"),
-        S(None, "rug", ("z", 0), 1.2, rect=(20, 80, 80, 100), color="#e8c8d8", col2="#f4ecf0"),
+        # Lena's desk against the wall: a pine top on four legs, a shelf low down and a board at
+        # the back; its close-up is taken from a chair's height in front of it
+        S("desk", "table", ("z", 0), 0.6, rect=(24.39, 54.9, 47.47, 68.13), fit=False, wood=PINE, shelf=0.3, back=True),
+        S("desk", "books_row", ("z", 0.75), 0.18, rect=(27.88, 51.55, 31.83, 55.19), key="desk_books", fit=False),
+        S("desk", "pencils", ("z", 0.75), 0.08, rect=(31.69, 52.57, 33.33, 55.4), key="desk_pencils", fit=False),
+        S("desk", "laptop", ("z", 0.75), 0.22, rect=(33.49, 51.94, 40.26, 55.56), key="desk_laptop", fit=False),
+        S("desk", "flowers", ("z", 0.75), 0.1, rect=(40.46, 51.93, 42.49, 55.33), key="desk_flowers", fit=False),
+        # the leads hang down behind it to the power strip on the floor; the spare ones lie
+        # coiled on the shelf
+        S("desk", "cable_drop", ("z", 0), 0.6, rect=(26.04, 55.32, 45.82, 68.13), key="desk_cables", fit=False, n=6),
+        S("desk", "cables", ("z", 0.31), 0.25, rect=(28.51, 60.67, 34.77, 62.36), key="desk_coil", fit=False, n=3, color="#222222", coil=True, tall=0.16, loops=3),
+        # the wall over it as the close-up shows it: the calendar, the pendant on its ribbon, the
+        # checklist, three sketches and the photo; higher up more drawings pinned to the wall
+        S("desk", "calendar", ("wall",), 0.005, rect=(28.85, 43.15, 34.13, 49.83), key="desk_calendar", fit=False),
+        S("desk", "pendant", ("wall",), 0.005, rect=(26.72, 44.28, 28.24, 47.22), key="desk_pendant", fit=False),
+        S("desk", "checklist", ("wall",), 0.003, rect=(34.72, 44.32, 37.54, 48.54), key="desk_checklist", fit=False),
+        S("desk", "sketches", ("wall",), 0.005, rect=(38.0, 43.85, 44.56, 48.54), key="desk_sketches", fit=False),
+        S("desk", "framed", ("wall",), 0.03, rect=(43.63, 49.47, 45.96, 53.0), key="desk_photo", fit=False, frame="#f0c030",
+          svg=M.svg_doc(300, 500, PHOTO, "#9ab8c8"), px=300, py=500),
+        S("desk", "pinboard", ("wall",), 0.015, rect=(25.93, 35.0, 36.67, 41.67), key="desk_pinboard", fit=False),
+        S("desk", "pinned", ("wall", 0.0135), 0.003, rect=(26.67, 35.56, 30.37, 38.89), key="pin_a", fit=False, kind="quorril", tilt=0.05),
+        S("desk", "pinned", ("wall", 0.0135), 0.003, rect=(31.11, 35.56, 34.44, 38.61), key="pin_b", fit=False, kind="cat", tilt=-0.06, pin="#26c"),
+        S("desk", "pinned", ("wall", 0.0135), 0.003, rect=(31.85, 39.03, 35.56, 41.25), key="pin_c", fit=False, kind="sneaker", tilt=0.03, pin="#f0c030"),
+        S("desk", "pinned", ("wall", 0.0135), 0.003, rect=(27.04, 39.31, 30.56, 41.25), key="pin_d", fit=False, kind="house", tilt=-0.04, pin="#2a4"),
+        S("desk", "pinned", ("wall",), 0.003, rect=(37.78, 39.44, 40.37, 41.94), key="pin_e", fit=False, kind="quorril", tilt=0.06, pin="#c8553d", paper="#fdf3d8"),
+        # the swivel chair pulled out at the desk's end, half turned to it, the hoodie over its back
+        S("chair", "swivel_chair", ("z", 0), 0.56, rect=(45.88, 52.18, 61.17, 74.25), fit=False, yaw=30, hoodie="#7b4fb0"),
+        S("backpack", "slumped_backpack", ("z", 0), 0.22, rect=(22.19, 62.67, 31.03, 71.44), fit=False, color="#3a8a7a"),
+        S("bed", "cabin_bed", ("z", 0), 0.95, wood=PINE, print=DUVET),
+        # the gym bag lies open in front, the overdue library book beside it
+        S("floor_bag", "holdall", ("z", 0), 0.28, rect=(24.97, 77.62, 49.49, 92.15), fit=False, color="#2f5f9a"),
+        S("floor_bag", "library_book", ("z", 0), 0.17, rect=(52.47, 85.43, 64.32, 90.74), key="library_book", fit=False, color="#2f5f4a", yaw=-8),
+        # the round quorril-face rug in front of the bed, its ears towards it
+        S(None, "quorril_rug", ("z", 0), 0.8, rect=(56.73, 74.6, 92.65, 87.04)),
     ],
     "bedroom_desk": [
         S("calendar", "calendar", ("wall",), 0.005, fit=False),
@@ -89,7 +144,7 @@ SCENES = {
         # a mid-sleeper along the far wall, the mattress at eye height, the ladder at its foot
         # the duvet's cover printed with little quorrils on lilac
         S("duvet", "cabin_bed", ("z", 0), 0.95, rect=(4, 47, 72, 80), wood=PINE,
-          print=M.printed(M.svg_doc(400, 400, quorril_svg(100, 110, 55, "#8a7bc4") + quorril_svg(300, 300, 55, "#f0c030"), "#dcd2f0"), 400, 400)),
+          print=DUVET),
         # at the head of the bed a flat pillow on the duvet, the big one stood up on it against the wall
         S(None, "generic", ("top", "duvet", -0.13), 0.45, rect=(9, 50.5, 40, 53.5), key="under_pillow", shape="soft", color="#c9b8e8"),
         S("pillow", "generic", ("top", "under_pillow", -0.01), 0.18, shape="soft", color="#f0d27a"),

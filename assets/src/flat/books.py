@@ -36,8 +36,23 @@ def stack(f, p):
         z += t
 
 
+def library_book(f, p):
+    """A library hardback lying flat, its spine towards us: boards in a glossy plastic jacket,
+    the page block, the title on the spine and the library's white label near its foot."""
+    w, dp = f.w, f.dp
+    t = p.get("t", 0.035)
+    cover = M.plastic(p.get("color", "#2f5f4a"), 0.15)
+    for z in (0.002, t - 0.002):
+        box(f.root, (0, dp / 2, z), (w, dp, 0.004), cover, 0.001, "board")
+    box(f.root, (0, dp / 2 + 0.003, t / 2), (w - 0.01, dp - 0.008, t - 0.004), M.paint("#f4efe2", 0.8), 0.0, "pages")
+    box(f.root, (0, 0.002, t / 2), (w, 0.004, t), cover, 0.001, "spine")
+    box(f.root, (-w * 0.05, -0.0005, t / 2), (w * 0.5, 0.002, t * 0.22), M.metal("#c9a84a", 0.4), 0.0, "title")
+    box(f.root, (w * 0.38, -0.001, t / 2), (w * 0.14, 0.002, t * 0.7), M.paint("#fbfbf8", 0.6), 0.0, "label")
+    box(f.root, (w * 0.38, -0.0015, t * 0.4), (w * 0.1, 0.001, t * 0.12), M.paint("#333333", 0.6), 0.0, "shelfmark")
+
+
 def magazine(f, p):
     stack(f, dict(p, n=p.get("n", 3)))
 
 
-BUILDERS = {"books_row": row, "books_stack": stack, "magazine": magazine}
+BUILDERS = {"books_row": row, "books_stack": stack, "magazine": magazine, "library_book": library_book}

@@ -3,10 +3,10 @@
 import math
 import random
 
-from mathutils import Matrix
+from mathutils import Matrix, Vector
 
 from . import materials as M
-from .geom import box, cyl, empty, lumpy, sphere, torus
+from .geom import box, cyl, empty, lumpy, prism, rod, sphere, torus, wire
 
 
 def jacket(f, p):
@@ -82,6 +82,77 @@ def backpack(f, p):
         box(f.root, (w * 0.15, -0.02, h * 0.58), (0.05, 0.02, 0.035), M.metal("#b89a3a", 0.3), 0.004)
         for k in range(3):
             cyl(f.root, (w * 0.15 - 0.015 + k * 0.015, -0.032, h * 0.58), 0.006, 0.01, M.metal("#444444"), rot=(math.pi / 2, 0, 0))
+
+
+def slumped_backpack(f, p):
+    """An old backpack slumped on the floor, leaning back a little: a rounded body, a front
+    pocket with its zip and pull, the main zip hanging open at one end, the shoulder straps
+    flopped down at its sides and the loop on top."""
+    w, h, dp = f.w, f.h, f.dp
+    c = M.fabric(p.get("color", "#3a8a7a"), weave=300)
+    dark = M.fabric(p.get("trim", "#2a3a3a"), weave=300)
+    zip_ = M.plastic("#1e1e1e", 0.5)
+    pull = M.metal("#b8b8b0", 0.3)
+    body = lumpy(f.root, (0, dp * 0.55, h * 0.44), (w * 0.92, dp * 0.8, h * 0.86), c, "body", amount=0.06, seed=1)
+    body.rotation_euler = (-0.12, 0, 0)
+    # the front pocket, lower down, its zip across the top with the pull hanging from it
+    lumpy(f.root, (0, dp * 0.18, h * 0.26), (w * 0.7, dp * 0.3, h * 0.36), c, "pocket", amount=0.06, seed=2, subdiv=2)
+    box(f.root, (0, dp * 0.06, h * 0.43), (w * 0.56, 0.012, 0.012), zip_, 0.003, "pocket_zip")
+    box(f.root, (w * 0.24, dp * 0.04, h * 0.39), (0.014, 0.006, 0.045), pull, 0.002, "pull")
+    # the main zip round the top; its pull hangs loose at the end where the teeth have parted
+    box(f.root, (0, dp * 0.3, h * 0.86), (w * 0.7, 0.014, 0.014), zip_, 0.003, "zip", rot=(-0.5, 0, 0))
+    box(f.root, (-w * 0.33, dp * 0.27, h * 0.8), (0.014, 0.006, 0.05), pull, 0.002, "pull", rot=(0, 0.3, 0))
+    sphere(f.root, (w * 0.22, dp * 0.32, h * 0.84), (w * 0.2, 0.03, 0.03), M.paint("#1a1d1c", 0.9), "gap")
+    torus(f.root, (0, dp * 0.62, h * 0.95), w * 0.1, 0.012, dark, "loop", rot=(math.pi / 2, 0, math.pi / 2), scale=(1, 1.4, 1))
+    for sx in (-1, 1):
+        # a strap from the top down the side, its end lying on the floor
+        top = (sx * w * 0.3, dp * 0.75, h * 0.85)
+        mid = (sx * w * 0.55, dp * 0.55, h * 0.45)
+        end = (sx * w * 0.56, dp * 0.2, 0.012)
+        for a, b in ((top, mid), (mid, end)):
+            v = Vector(b) - Vector(a)
+            box(f.root, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2, (a[2] + b[2]) / 2), (0.05, 0.012, v.length), dark, 0.004, "strap",
+                rot=Vector((0, 0, 1)).rotation_difference(v.normalized()).to_euler())
+        box(f.root, (end[0], end[1] - 0.03, 0.006), (0.035, 0.05, 0.012), M.plastic("#111111", 0.4), 0.003, "buckle")
+
+
+def holdall(f, p):
+    """A soft sports holdall lying on the floor, unzipped: the dark inside shows along its top,
+    a rolled towel lies in front of it and a swimsuit has spilt out onto the floor."""
+    w, h, dp = f.w, f.h, f.dp
+    c = M.fabric(p.get("color", "#2f5f9a"), weave=300)
+    lumpy(f.root, (0, dp * 0.5, h * 0.38), (w * 0.92, dp * 0.9, h * 0.76), c, "holdall", amount=0.14, seed=3)
+    # round end panels and a white band along the side
+    for sx in (-1, 1):
+        sphere(f.root, (sx * w * 0.44, dp * 0.5, h * 0.38), (0.06, dp * 0.82, h * 0.74), c, "end")
+    box(f.root, (0, dp * 0.06, h * 0.32), (w * 0.62, 0.006, h * 0.09), M.fabric(p.get("band", "#f2f0ea"), weave=300), 0.002, "band")
+    # the open mouth: the dark inside between the two puffed edges with their zips
+    sphere(f.root, (0, dp * 0.5, h * 0.74), (w * 0.7, dp * 0.42, 0.05), M.paint("#1c1e24", 0.9), "inside")
+    for sy in (-1, 1):
+        lumpy(f.root, (0, dp * (0.5 + sy * 0.27), h * 0.76), (w * 0.8, dp * 0.16, h * 0.14), c, "lip", amount=0.12, seed=4 + sy, subdiv=2)
+        box(f.root, (0, dp * (0.5 + sy * 0.2), h * 0.83), (w * 0.72, 0.01, 0.01), M.plastic("#111111", 0.5), 0.002, "zip")
+    box(f.root, (w * 0.38, dp * 0.28, h * 0.8), (0.03, 0.012, 0.016), M.metal("#c8c8c0", 0.3), 0.003, "pull")
+    torus(f.root, (0, dp * 0.5, h * 0.84), w * 0.2, 0.012, M.fabric("#1e1e22"), "handle", rot=(math.pi / 2, 0, 0), scale=(1, 0.5, 1))
+    # the towel, rolled up, lying on the floor in front, the turns of its roll at the end towards us
+    col = p.get("towel", "#f0c030")
+    r = min(0.06, h * 0.3)
+    end = (-w * 0.36, -0.12, r)
+    rod(f.root, (-w * 0.3, dp * 0.35, r), end, r, M.fabric(col, weave=150), "towel", n=28)
+    for k, rr in enumerate((0.3, 0.55, 0.8)):
+        torus(f.root, (end[0] + 0.004 * k, end[1] - 0.001, end[2] - 0.003 * k), r * rr, 0.0035, M.fabric(M.darker(col), weave=150), "towel_turn",
+              rot=(math.pi / 2, 0, -0.13))
+    # the swimsuit spilt out onto the floor beside it, lying flat: the body with its high-cut
+    # leg openings, thin straps looping from the shoulders, white piping round the neckline
+    suit = M.fabric(p.get("swimsuit", "#e0457a"), weave=500, sheen=0.9)
+    half = [(0.0, 0.15), (0.05, 0.19), (0.074, 0.16), (0.07, 0.12), (0.062, 0.08), (0.074, 0.045), (0.06, 0.02),
+            (0.036, -0.004), (0.018, -0.02)]
+    outline = half + [(-x, y) for x, y in reversed(half)][:-1]
+    a, c0 = -1.25, (w * 0.02, -dp * 0.28)
+    lay = lambda pts: [(c0[0] + x * math.cos(a) - y * math.sin(a), c0[1] + x * math.sin(a) + y * math.cos(a)) for x, y in pts]
+    prism(f.root, lay(outline), 0.0, 0.008, suit, "swimsuit", bevel=0.003)
+    for sx in (-1, 1):
+        wire(f.root, [(x, y, 0.009) for x, y in lay([(sx * 0.05, 0.19), (sx * 0.046, 0.25), (sx * 0.02, 0.27), (-sx * 0.01, 0.21)])], 0.003, suit, "strap")
+    wire(f.root, [(x, y, 0.009) for x, y in lay([(0.05, 0.19), (0.0, 0.15), (-0.05, 0.19)])], 0.0025, M.fabric("#f6f2ea", weave=500), "piping")
 
 
 def bag(f, p):
@@ -169,4 +240,4 @@ def towel_roll(f, p):
         lumpy(f.root, (0, f.dp / 2, z), (f.w * (0.95 - 0.04 * i), f.dp, f.h / n * 0.9), M.fabric(cols[i % len(cols)], pattern="check" if i == 1 else "stripe", col2="#f4f0e6"), amount=0.08, seed=i + 30, subdiv=2)
 
 
-BUILDERS = {k: v for k, v in globals().items() if callable(v) and not k.startswith("_") and k not in ("box", "cyl", "lumpy", "sphere", "torus")}
+BUILDERS = {k: v for k, v in globals().items() if callable(v) and getattr(v, "__module__", None) == __name__ and not k.startswith("_")}

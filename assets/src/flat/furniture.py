@@ -9,7 +9,7 @@ import math
 from mathutils import Vector
 
 from . import materials as M
-from .geom import box, cyl, lumpy, plane, prism, sphere, torus
+from .geom import box, cyl, lumpy, plane, prism, rod, sphere, torus
 
 OAK = ("#8a5f3a", "#b58a5c")
 WALNUT = ("#4a2e1c", "#6e4a30")
@@ -119,6 +119,61 @@ def chair(f, p):
             lumpy(f.root, (sx * w * 0.3, dp * 0.95 - 0.035, top - 0.26), (w * 0.2, 0.05, 0.3), knit, "sleeve", amount=0.15, seed=5 + sx)
 
 
+def swivel_chair(f, p):
+    """An office swivel chair pushed up to a desk, its back towards us: a five-star base on
+    castors, the gas column, a padded seat and backrest; `hoodie` (a colour): a hoodie slung
+    over the back."""
+    w, h, dp = f.w, f.h, f.dp
+    black = M.plastic("#222326", 0.45)
+    pad = M.fabric(p.get("color", "#3b3f47"), weave=300)
+    cy = dp / 2
+    seat = h * 0.5
+    R = min(w, dp) * 0.47
+    for k in range(5):
+        a = -math.pi / 2 + 2 * math.pi * (k + 0.5) / 5
+        ex, ey = R * math.cos(a), cy + R * math.sin(a)
+        box(f.root, (ex / 2, (cy + ey) / 2, 0.07), (R, 0.04, 0.028), black, 0.01, "base", rot=(0, 0, a))
+        # a twin-wheel castor under each arm's end
+        sphere(f.root, (ex, ey, 0.027), (0.05, 0.036, 0.052), black, "castor", seg=12, rot=(0, 0, a + math.pi / 2))
+    cyl(f.root, (0, cy, 0.05), 0.045, 0.05, black)
+    cyl(f.root, (0, cy, 0.09), 0.03, 0.12, black)
+    cyl(f.root, (0, cy, 0.2), 0.018, seat - 0.27, M.metal("#a8aaae", 0.25))
+    box(f.root, (0, cy, seat - 0.065), (0.2, 0.2, 0.05), black, 0.01, "mechanism")
+    lumpy(f.root, (0, cy + dp * 0.03, seat - 0.01), (w * 0.92, dp * 0.86, 0.08), pad, "seat", amount=0.04, seed=2, subdiv=2)
+    # the backrest on its spine, a little reclined, at our side of the seat
+    yb = cy - dp * 0.42
+    box(f.root, (0, yb + 0.035, seat + 0.06), (0.06, 0.025, 0.2), black, 0.006, "spine")
+    bz0, bz1 = seat + 0.12, h - 0.03
+    back = lumpy(f.root, (0, yb, (bz0 + bz1) / 2), (w * 0.84, 0.07, bz1 - bz0), pad, "back", amount=0.03, seed=3, subdiv=2)
+    back.rotation_euler = (0.1, 0, 0)
+    if p.get("hoodie"):
+        _hoodie(f, p["hoodie"], yb - (bz1 - bz0) / 2 * 0.1, bz1)
+
+
+def _hoodie(f, col, y, top):
+    """A hoodie slung over a chair's back whose top edge is at height `top` and depth `y`: the
+    body folded over the top, its back and the hood with its strings hanging down our side, the
+    sleeves hanging either side, still pushed up to the elbows."""
+    w = f.w
+    knit = M.fabric(col, weave=120)
+    rib = M.fabric(M.darker(col, 0.72), weave=300)
+    lumpy(f.root, (0, y + 0.01, top - 0.005), (w * 0.92, 0.11, 0.07), knit, "hoodie", amount=0.12, seed=7)
+    lumpy(f.root, (w * 0.02, y + 0.075, top - 0.15), (w * 0.86, 0.04, 0.28), knit, "hoodie", amount=0.1, seed=8, subdiv=2)
+    # its back hangs down our side to a ribbed hem, the hood over it with the seam down its crown
+    lumpy(f.root, (-w * 0.02, y - 0.05, top - 0.12), (w * 0.74, 0.035, 0.22), knit, "hoodie", amount=0.1, seed=9, subdiv=2)
+    lumpy(f.root, (-w * 0.02, y - 0.05, top - 0.235), (w * 0.72, 0.04, 0.04), rib, "hem", amount=0.08, seed=6, subdiv=2)
+    sphere(f.root, (w * 0.04, y - 0.09, top - 0.1), (w * 0.36, 0.06, 0.2), knit, "hood")
+    box(f.root, (w * 0.04, y - 0.12, top - 0.1), (0.006, 0.004, 0.14), rib, 0.001, "seam")
+    lumpy(f.root, (w * 0.04, y - 0.08, top - 0.01), (w * 0.34, 0.05, 0.03), rib, "hood_edge", amount=0.1, seed=10, subdiv=2)
+    for sx in (-1, 1):
+        rod(f.root, (w * 0.04 + sx * 0.05, y - 0.11, top - 0.02), (w * 0.04 + sx * 0.06, y - 0.12, top - 0.2), 0.003, M.fabric("#f2f0ea"), "string")
+        # a sleeve down each side, bunched where it was pushed up, a ribbed cuff at the end
+        x = sx * w * 0.4
+        lumpy(f.root, (x, y - 0.04, top - 0.16), (w * 0.15, 0.055, 0.3), knit, "sleeve", amount=0.12, seed=11 + sx, subdiv=2)
+        lumpy(f.root, (x + sx * 0.005, y - 0.045, top - 0.32), (w * 0.19, 0.07, 0.07), knit, "pushed_up", amount=0.2, seed=13 + sx, subdiv=2)
+        cyl(f.root, (x + sx * 0.008, y - 0.045, top - 0.43), w * 0.06, 0.07, rib, name="cuff")
+
+
 def table(f, p):
     w, h, dp = f.w, f.h, f.dp
     wd = _wood(p)
@@ -126,6 +181,12 @@ def table(f, p):
     for sx in (-1, 1):
         for sy in (0.08, 0.92):
             box(f.root, (sx * (w / 2 - 0.05), dp * sy, (h - 0.04) / 2), (0.05, 0.05, h - 0.04), wd, 0.006)
+    if "shelf" in p:
+        # a lower shelf board between the legs, `shelf` metres above the floor
+        box(f.root, (0, dp / 2, p["shelf"]), (w - 0.11, dp * 0.84, 0.02), wd, 0.004, "shelf")
+        if p.get("back"):
+            # and a board across the back from the shelf up to the top
+            box(f.root, (0, dp * 0.96, (p["shelf"] + h - 0.04) / 2), (w - 0.11, 0.018, h - 0.04 - p["shelf"]), wd, 0.004, "back")
     if "cloth" in p:
         box(f.root, (0, dp / 2, h + 0.002), (w * 0.6, dp * 0.9, 0.004), M.fabric(p["cloth"], pattern="stripe", col2="#f3efe6"), 0.001)
     if "oilcloth" in p:
@@ -294,18 +355,32 @@ def shelf(f, p):
         box(f.root, (sx * w * 0.35, dp * 0.9, f.h - 0.07), (0.02, 0.04, 0.1), M.metal("#222222"), 0.003)
 
 
-def _sticker(body, bg="#ffffff"):
-    return M.svg_texture(M.svg_doc(200, 200, body, bg), 200, 200, 0.35)
+def _sticker(body, bg="#ffffff", cutout=False):
+    return M.svg_texture(M.svg_doc(200, 200, body, bg), 200, 200, 0.35, cutout=cutout)
 
 
-def _stickers():
-    """Stickers round a mirror's glass: (x, z as fractions of the glass, size, material)."""
+def _stickers(where=True):
+    """Stickers round a mirror's glass: (x, z as fractions of the glass, size, material);
+    `where` "hung": round a glass with clothes hung over its middle, along its top, down its
+    right side and low down below the clothes."""
     from .papers import quorril_svg
-    star = lambda col: _sticker(f'<path d="M100,18 L122,76 L184,78 L135,116 L153,176 L100,140 L47,176 L65,116 L16,78 L78,76z" fill="{col}" stroke="#ffffff" stroke-width="8"/>', "#ffffff00")
+    star = lambda col, cut=False: _sticker(f'<path d="M100,18 L122,76 L184,78 L135,116 L153,176 L100,140 L47,176 L65,116 L16,78 L78,76z" fill="{col}" stroke="#ffffff" stroke-width="8"/>', "#ffffff00", cut)
     ticket = M.svg_texture(M.svg_doc(300, 140, '<rect x="6" y="6" width="288" height="128" fill="#f6efc8" stroke="#c8b878" stroke-width="3"/>'
                                      '<rect x="6" y="6" width="70" height="128" fill="#f0c419"/><text x="41" y="86" font-family="sans-serif" font-weight="bold" font-size="34" fill="#222" text-anchor="middle">BVG</text>'
                                      '<text x="186" y="58" font-family="monospace" font-size="24" fill="#333" text-anchor="middle">EINZELFAHRT</text>'
                                      '<text x="186" y="100" font-family="monospace" font-size="22" fill="#555" text-anchor="middle">AB  14.08.</text>', "#f6efc8"), 300, 140, 0.5)
+    quorril = lambda col, bg: _sticker(quorril_svg(100, 108, 72, col), bg)
+    if where == "hung":
+        # the stars die-cut, the glass showing round their points
+        return [(-0.2, 0.935, (0.085, 0.085), quorril("#8a7bc4", "#fbf3e4")),
+                (0.04, 0.955, (0.06, 0.06), star("#f0c030", True)),
+                (0.3, 0.935, (0.08, 0.08), quorril("#4ab0a0", "#eaf6f3")),
+                (-0.02, 0.87, (0.05, 0.05), star("#e85a8a", True)),
+                (0.22, 0.855, (0.14, 0.065), ticket),
+                (0.42, 0.76, (0.05, 0.05), star("#5a8ad8", True)),
+                (-0.25, 0.62, (0.07, 0.07), quorril("#f0a0b0", "#fbeef2")),
+                (0.3, 0.18, (0.08, 0.08), quorril("#f0c030", "#fbf6e4")),
+                (0.05, 0.2, (0.055, 0.055), star("#f0c030", True))]
     return [(-0.42, 0.93, (0.09, 0.09), _sticker(quorril_svg(100, 108, 72, "#8a7bc4"), "#fbf3e4")),
             (0.38, 0.95, (0.07, 0.07), star("#f0c030")),
             (0.43, 0.86, (0.05, 0.05), star("#e85a8a")),
@@ -325,7 +400,7 @@ def mirror(f, p):
             box(f.root, (sx * (w / 2 - 0.04), 0.1, 0.015), (0.045, 0.32, 0.03), wd, 0.006, "foot")
     if p.get("stickers"):
         gw, gh = w - 0.06, h - 0.06
-        for k, (u, v, (sw, sh), mat) in enumerate(_stickers()):
+        for k, (u, v, (sw, sh), mat) in enumerate(_stickers(p["stickers"])):
             plane(f.root, (u * gw, -0.0062, 0.03 + v * gh), sw, sh, mat, f"sticker{k}")
 
 
@@ -452,4 +527,4 @@ def panel(f, p):
     box(f.root, (0, f.dp / 2, f.h / 2), (f.w, f.dp, f.h), p["mat"], p.get("bevel", 0.006))
 
 
-BUILDERS = {k: v for k, v in globals().items() if callable(v) and not k.startswith("_") and k not in ("box", "cyl", "lumpy", "plane", "prism", "sphere", "torus")}
+BUILDERS = {k: v for k, v in globals().items() if callable(v) and getattr(v, "__module__", None) == __name__ and not k.startswith("_")}

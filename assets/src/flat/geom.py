@@ -115,6 +115,21 @@ def torus(parent, c, R, r, mat, name="torus", rot=(0, 0, 0), scale=(1, 1, 1)):
     return _finish(smooth(ob), mat, parent)
 
 
+def rod(parent, a, b, r, mat, name="rod", n=10):
+    """A round rod (a cable, a rolled towel) from point a to point b."""
+    a, b = Vector(a), Vector(b)
+    v = b - a
+    return cyl(parent, a, r, v.length, mat, n=n, name=name, rot=Vector((0, 0, 1)).rotation_difference(v.normalized()).to_euler(), bevel=0)
+
+
+def wire(parent, pts, r, mat, name="wire"):
+    """A cable along a polyline, with a bead at every bend so the pieces join up."""
+    for a, b in zip(pts, pts[1:]):
+        rod(parent, a, b, r, mat, name, n=8)
+    for q in pts[1:-1]:
+        sphere(parent, q, (2 * r,) * 3, mat, name, seg=8)
+
+
 def plane(parent, c, w, h, mat, name="plane", rot=(math.pi / 2, 0, 0)):
     """A w×h picture plane, upright and facing the camera (−y) unless rotated; UVs fill 0..1."""
     me = bpy.data.meshes.new(name)

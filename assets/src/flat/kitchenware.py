@@ -377,4 +377,4 @@ def towels(f, p):
             M.fabric(cols[i % len(cols)], pattern="check" if i % 2 == 0 else "stripe", col2="#f4f0e6"), 0.004)
 
 
-BUILDERS = {k: v for k, v in globals().items() if callable(v) and not k.startswith("_") and k not in ("box", "cyl", "lumpy", "plane", "sphere", "torus")}
+BUILDERS = {k: v for k, v in globals().items() if callable(v) and getattr(v, "__module__", None) == __name__ and not k.startswith("_")}

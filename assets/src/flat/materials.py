@@ -58,6 +58,12 @@ def _rgb(hexcol):
     return tuple(c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in srgb)
 
 
+def darker(col, k=0.8):
+    """The same colour a shade darker (a lining, ribbing, the turns of a rolled towel)."""
+    h = col.lstrip("#")
+    return "#" + "".join(f"{int(int(h[i:i + 2], 16) * k):02x}" for i in (0, 2, 4))
+
+
 def _cached(key, make):
     if key not in _CACHE:
         _CACHE[key] = make()
@@ -323,22 +329,26 @@ def _raster(svg, w, h, key):
     return png_path
 
 
-def svg_texture(svg, w, h, rough=0.6, emit=0.0):
-    """A material from SVG text, rasterised once (keyed by the SVG's hash)."""
+def svg_texture(svg, w, h, rough=0.6, emit=0.0, cutout=False):
+    """A material from SVG text, rasterised once (keyed by the SVG's hash); `cutout`: where the
+    picture is transparent the surface is too (a die-cut sticker)."""
     key = hashlib.sha1(f"{svg}{w}{h}".encode()).hexdigest()[:16]
     def make():
         png_path = _raster(svg, w, h, key)
-        m, nt, bsdf = _new("tex_" + key)
+        m, nt, bsdf = _new("tex_" + key + ("_cut" if cutout else ""))
         img = nt.nodes.new("ShaderNodeTexImage")
         img.image = bpy.data.images.load(png_path)
         img.interpolation = "Cubic"
         _link(nt, img.outputs["Color"], bsdf.inputs["Base Color"])
+        if cutout:
+            _link(nt, img.outputs["Alpha"], bsdf.inputs["Alpha"])
+            m.blend_method = "CLIP"
         bsdf.inputs["Roughness"].default_value = rough
         if emit:
             _link(nt, img.outputs["Color"], bsdf.inputs["Emission"])
             bsdf.inputs["Emission Strength"].default_value = emit
         return m
-    return _cached(("svg", key), make)
+    return _cached(("svg", key, cutout) if cutout else ("svg", key), make)
 
 
 def svg_doc(w, h, body, bg="#ffffff"):

@@ -112,6 +112,35 @@ def sketches(f, p):
         sphere(f.root, (cx, -0.004, f.h * 0.92), (0.012,) * 3, M.plastic(["#d23", "#26c", "#2a4"][i]))
 
 
+PINUPS = {
+    "quorril": lambda: quorril_svg(150, 210, 95, "none"),
+    "cat": lambda: ('<g stroke="#444" stroke-width="5" fill="none"><ellipse cx="150" cy="270" rx="85" ry="70"/><circle cx="150" cy="160" r="55"/>'
+                    '<path d="M105,125 l-10,-50 l40,30 M195,125 l10,-50 l-40,30 M235,280 q60,-10 40,-90"/>'
+                    '<circle cx="130" cy="155" r="6"/><circle cx="170" cy="155" r="6"/><path d="M140,180 q10,10 20,0"/></g>'),
+    "house": lambda: ('<g stroke="#444" stroke-width="5" fill="none"><path d="M60,330 v-140 l90,-80 l90,80 v140 z"/><rect x="125" y="250" width="50" height="80"/>'
+                      '<rect x="80" y="200" width="35" height="35"/><rect x="185" y="200" width="35" height="35"/><path d="M190,140 v-45 h25 v68"/></g>'
+                      '<circle cx="245" cy="70" r="30" fill="#f0c030"/>'),
+    "sneaker": lambda: ('<g stroke="#444" stroke-width="5" fill="none"><path d="M40,300 q0,-60 40,-90 l60,-40 q30,40 90,50 q40,10 40,60 v20 z"/>'
+                        '<path d="M40,300 h230 M110,200 l25,25 M130,185 l25,25 M150,172 l25,25"/></g>'
+                        '<path d="M70,270 q80,-10 160,0" stroke="#7b2fbf" stroke-width="8" fill="none"/>'),
+}
+
+
+def pinboard(f, p):
+    """A cork board in a thin pine frame, for drawings pinned to it."""
+    w, h = f.w, f.h
+    box(f.root, (0, 0.008, h / 2), (w, 0.014, h), M.wood("#c29a68", "#d8b88a"), 0.003, "frame")
+    box(f.root, (0, 0.0, h / 2), (w - 0.03, 0.004, h - 0.03), M.paint(p.get("color", "#b98b5e"), 0.95), 0.001, "cork")
+
+
+def pinned(f, p):
+    """One sheet pinned to the wall, a little askew: `kind` the drawing on it (PINUPS), `pin`
+    the pin's colour, `tilt` in radians."""
+    svg = _svg(300, 400, PINUPS[p.get("kind", "quorril")](), p.get("paper", "#f6f3ea"))
+    plane(f.root, (0, -0.001, f.h / 2), f.w, f.h, M.svg_texture(svg, 300, 400, 0.7), "sheet", rot=(math.pi / 2, p.get("tilt", 0), 0))
+    sphere(f.root, (0, -0.004, f.h * 0.92), (min(0.012, f.w * 0.1),) * 3, M.plastic(p.get("pin", "#d23")))
+
+
 def checklist(f, p):
     lines = "".join(f'<rect x="40" y="{70 + 55 * k}" width="28" height="28" fill="none" stroke="#333" stroke-width="4"/>'
                     f'<path d="M80,{92 + 55 * k} h{180 + (k * 37) % 90}" stroke="#3a4a9a" stroke-width="5"/>' +
@@ -284,7 +313,7 @@ BUILDERS = {"framed": framed, "drawings": drawings, "drawing_one": drawing_one, 
             "checklist": checklist, "calendar": calendar, "pendant": pendant, "city_map": city_map,
             "magnets_board": magnets_board, "card": card, "screen": screen, "laptop": laptop, "phone": phone,
             "note": note, "folder": folder, "records": records, "photo_frame": photo_frame, "letters": letters,
-            "homework": homework}
+            "homework": homework, "pinned": pinned, "pinboard": pinboard}
 
 
 def tv_quad(f, p):

@@ -9,7 +9,7 @@ import random
 from mathutils import Matrix
 
 from . import materials as M
-from .geom import box, cyl, lumpy, plane, prism, sphere, torus
+from .geom import Frame, box, cyl, empty, lumpy, plane, prism, sphere, torus, wire
 
 
 def generic(f, p):
@@ -254,6 +254,34 @@ def cables(f, p):
                   rot=(0.45 + rnd.uniform(-0.08, 0.08), rnd.uniform(-0.1, 0.1), rnd.uniform(-0.3, 0.3)), scale=(1.0, 0.8, 1.0))
 
 
+def cable_drop(f, p):
+    """Leads hanging down behind a desk from its top (the frame's height) to the floor, where
+    they wander in loops to a power strip standing under the desk, and a tangle round it; `n`
+    leads, `strip` where the strip stands across the frame (−0.5..0.5)."""
+    rnd = random.Random(p.get("seed", 5))
+    w, h, dp = f.w, f.h, f.dp
+    cols = p.get("colors", ["#1e1e1e", "#f2f2f0", "#1e1e1e", "#3a3a3a", "#e8e2d6", "#1e1e1e"])
+    n = p.get("n", 5)
+    sx = p.get("strip", 0.15) * w
+    sy = dp * 0.55
+    for k in range(n):
+        mat = M.plastic(cols[k % len(cols)], 0.35)
+        x = -w * 0.4 + w * 0.8 * (k + 0.5) / n + rnd.uniform(-0.03, 0.03)
+        # straight down the back (behind a shelf, in front of a back board), swinging a little sideways
+        yb = dp - 0.04
+        pts = [(x, yb, h), (x + rnd.uniform(-0.04, 0.04), yb, h * 0.55), (x + rnd.uniform(-0.05, 0.05), yb, 0.1), (x + rnd.uniform(-0.05, 0.05), yb - 0.06, 0.008)]
+        # along the floor in a loose loop to the strip's back
+        mx, my = (pts[-1][0] + sx) / 2 + rnd.uniform(-0.08, 0.08), (yb + sy) / 2 + rnd.uniform(-0.1, 0.05)
+        pts += [(mx, my, 0.006 + 0.002 * k), (sx + (k - n / 2) * 0.04, sy + 0.04, 0.01)]
+        wire(f.root, pts, 0.0035, mat, "lead")
+    strip = empty("strip", Matrix.Translation((sx, sy - 0.025, 0)))
+    strip.parent = f.root
+    power_strip(Frame(strip, 0.3, 0.045, 0.05, None), {"color": p.get("color", "#f2f2f0")})
+    tangle = empty("tangle", Matrix.Translation((sx - 0.05, sy - 0.25, 0)))
+    tangle.parent = f.root
+    cables(Frame(tangle, 0.45, 0.02, 0.3, None), {"n": 3, "color": "#1e1e1e", "seed": 7})
+
+
 def power_strip(f, p):
     # `tall`: the least height, in widths (a frame seen from above comes out flatter than the strip)
     w, dp = f.w, f.dp
@@ -494,4 +522,4 @@ def mister(f, p):
     box(f.root, (w * 0.25, dp / 2, h * 0.7), (w * 0.14, r * 0.5, h * 0.16), head, 0.004, "trigger", rot=(0, -0.3, 0))
 
 
-BUILDERS = {k: v for k, v in globals().items() if callable(v) and not k.startswith("_") and k not in ("box", "cyl", "lumpy", "plane", "prism", "sphere", "torus")}
+BUILDERS = {k: v for k, v in globals().items() if callable(v) and getattr(v, "__module__", None) == __name__ and not k.startswith("_")}

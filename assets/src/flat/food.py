@@ -7,7 +7,6 @@ import random
 
 from . import materials as M
 from .geom import box, cyl, lumpy, plane, prism, sphere, torus
-from .kitchenware import cup
 
 
 # ─── the larder ──────────────────────────────────────────────────────────────────────────────────
@@ -418,9 +417,11 @@ def half_lemon(f, p):
 
 
 def smietana(f, p):
-    """A tub of sour cream, its blue band printed with the name and the fat."""
-    cup(f, p)
+    """A tub of sour cream with its foil lid, its blue band printed with the name and the fat."""
     w, h = f.w, f.h
+    cyl(f.root, (0, f.dp / 2, 0), w * 0.38, h * 0.92, M.paint(p.get("color", "#ffffff"), 0.5), r2=w * 0.48)
+    cyl(f.root, (0, f.dp / 2, h * 0.92), w * 0.5, h * 0.08, M.metal(p.get("lid", "#d6d6d6"), 0.3))
+    cyl(f.root, (0, f.dp / 2, h * 0.35), w * 0.44, h * 0.25, M.paint(p.get("band", "#2e77b8"), 0.5), r2=w * 0.46, bevel=0)
     body = ('<text x="200" y="96" font-family="serif" font-style="italic" font-weight="bold" font-size="70" fill="#ffffff" text-anchor="middle">śmietana</text>'
             '<text x="200" y="178" font-family="sans-serif" font-weight="bold" font-size="70" fill="#ffffff" text-anchor="middle">18%</text>')
     _label(f, (0, f.dp / 2 - w * 0.45 - 0.0015, h * 0.475), w * 0.62, h * 0.25, body, p.get("band", "#2e77b8"),

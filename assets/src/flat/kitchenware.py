@@ -234,33 +234,6 @@ def nuts(f, p):
         box(f.root, (0, dp / 2 + k * 0.006, bh + w * 0.22), (w * 0.8, 0.008, 0.006), steel, 0.002, "cracker", rot=(0, 0.15, k * 0.08))
 
 
-def lemon(f, p):
-    sphere(f.root, (0, f.dp / 2, f.h / 2), (f.w * 0.9, f.w * 0.7, f.h * 0.95), M.plastic("#e8c62a", 0.45), rot=(0, 0, 0.3))
-
-
-def carton(f, p):
-    w, h = f.w, f.h
-    box(f.root, (0, f.dp / 2, h * 0.42), (w, min(w, f.dp), h * 0.84), M.paint(p.get("color", "#f4f4f0"), 0.5), 0.004)
-    box(f.root, (0, f.dp / 2, h * 0.9), (w, 0.01, h * 0.16), M.paint(p.get("color", "#f4f4f0"), 0.5), 0.002)
-    box(f.root, (0, -0.002, h * 0.4), (w * 1.002, 0.005, h * 0.3), M.paint(p.get("band", "#2f6fb5"), 0.5), 0.002)
-    cyl(f.root, (w * 0.2, f.dp / 2, h * 0.82), 0.012, 0.02, M.plastic(p.get("cap", "#2f6fb5")))
-
-
-def cup(f, p):
-    """Yoghurt or sour-cream pot with foil lid."""
-    w, h = f.w, f.h
-    cyl(f.root, (0, f.dp / 2, 0), w * 0.38, h * 0.92, M.paint(p.get("color", "#ffffff"), 0.5), r2=w * 0.48)
-    cyl(f.root, (0, f.dp / 2, h * 0.92), w * 0.5, h * 0.08, M.metal(p.get("lid", "#d6d6d6"), 0.3))
-    cyl(f.root, (0, f.dp / 2, h * 0.35), w * 0.44, h * 0.25, M.paint(p.get("band", "#2e77b8"), 0.5), r2=w * 0.46, bevel=0)
-
-
-def eggs(f, p):
-    w, h = f.w, f.h
-    box(f.root, (0, f.dp / 2, h * 0.3), (w, f.dp, h * 0.6), M.paint("#b8a88a", 0.95), 0.01)
-    for i in range(5):
-        sphere(f.root, (-w * 0.4 + i * w * 0.2, f.dp * 0.4, h * 0.65), (w * 0.16, w * 0.16, h * 0.6), M.ceramic("#e9dcc6"))
-
-
 def fridge(f, p):
     """A fridge-freezer standing open on the floor, as wide and deep as its frame and `height`
     tall: a white shell round a pale liner, the fridge above a floor at height `floor` with a lamp
@@ -298,16 +271,6 @@ def fridge(f, p):
     bpy.context.scene.collection.objects.link(ob)
     ob.parent = f.root
     ob.location = (0, dp * 0.45, top - t - 0.03)
-
-
-def crisper(f, p):
-    w, h = f.w, f.h
-    box(f.root, (0, f.dp / 2, h / 2), (w, f.dp, h), M.glass("#dde8e8"), 0.01)
-    box(f.root, (0, -0.005, h * 0.85), (w * 0.6, 0.01, h * 0.1), M.plastic("#e4e4e4"), 0.004)
-    rnd = random.Random(9)
-    for i in range(7):
-        sphere(f.root, (rnd.uniform(-w * 0.4, w * 0.4), f.dp * 0.5, h * rnd.uniform(0.2, 0.55)), (h * 0.4,) * 3,
-               M.plastic(["#3f8a2f", "#c2342b", "#e38a2a", "#7ea83a"][i % 4], 0.4))
 
 
 def utensils(f, p):

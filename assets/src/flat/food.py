@@ -170,9 +170,10 @@ def prince_polo(f, p):
     """Wafer bars in their gold foil, heaped crosswise."""
     w, h, dp = f.w, f.h, f.dp
     gold, band = M.metal("#d8b048", 0.3), M.plastic("#1f3f8a", 0.35)
-    bar_h = h / p.get("layers", 5)
+    layers = p.get("layers", 5)
+    bar_h = h / layers
     rnd = random.Random(13)
-    for k in range(p.get("layers", 5)):
+    for k in range(layers):
         yaw = rnd.uniform(-0.25, 0.25)
         for j in range(2):
             c = (rnd.uniform(-0.1, 0.1) * w, dp * (0.3 + 0.4 * j), bar_h * (k + 0.5))

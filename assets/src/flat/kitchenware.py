@@ -20,8 +20,6 @@ def jar(f, p):
     w, h = f.w, f.h
     r = w * 0.45
     cyl(f.root, (0, f.dp / 2, 0), r, h * 0.82, M.glass("#f4e2b0") if p.get("clear") else M.ceramic(p.get("color", "#e0b54a")))
-    if not p.get("clear"):
-        pass
     cyl(f.root, (0, f.dp / 2, h * 0.82), r * 1.02, h * 0.18, M.metal(p.get("lid", "#c23b2b"), 0.4))
     if p.get("label"):
         cyl(f.root, (0, f.dp / 2, h * 0.25), r * 1.01, h * 0.35, M.paint(p["label"], 0.6), bevel=0)

@@ -14,8 +14,10 @@ MONITOR = M.svg_doc(800, 1100,
     '<text x="60" y="170" font-family="sans-serif" font-size="120" fill="#e8f4ff">CO₂</text>'
     '<text x="60" y="330" font-family="sans-serif" font-size="150" fill="#6fe08a">612</text>'
     '<text x="470" y="330" font-family="sans-serif" font-size="60" fill="#9ab">ppm</text>'
-    '<path d="M60,900 L200,890 L260,700 L420,600 L470,620 L520,880 L740,900" stroke="#6fe08a" stroke-width="14" fill="none"/>'
-    '<text x="60" y="1000" font-family="sans-serif" font-size="44" fill="#9ab">15:00   16:00   17:00</text>', "#0e1418")
+    # the afternoon's curve, 280 px an hour: it climbs from three, when two were breathing here,
+    # and drops just after four, when one of them left
+    + "".join(f'<path d="M{x},920 v24" stroke="#567" stroke-width="4"/><text x="{x}" y="1000" font-family="sans-serif" font-size="44" fill="#9ab" text-anchor="middle">{t}</text>' for x, t in ((200, "15:00"), (480, "16:00")))
+    + '<path d="M60,900 L200,890 L260,700 L420,600 L490,615 L530,880 L740,900" stroke="#6fe08a" stroke-width="14" fill="none"/>', "#0e1418")
 
 # the room and the monitor's close-up are one model: the close-up shows the bench's monitor and toy
 ONE_MODEL = ("living", "cu_monitor")

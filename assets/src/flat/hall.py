@@ -70,17 +70,19 @@ SCENES = {
     # the things on the corridor's sideboard, sized for a camera half a metre above its top
     "hall_sideboard": [
         S("frame", "photo_frame", ("z", TOP), 0.077),
-        S("tree", "jewellery_tree", ("z", TOP), 0.092),
+        S("tree", "bracelet_tree", ("z", TOP), 0.092),
         S("lid", "box_lid", ("z", TOP), 0.077),
         S("rabbit", "rabbit", ("z", TOP), 0.077),
-        S("bowl", "keys_bowl", ("z", TOP), 0.154),
-        S("box", "sewing_box", ("z", TOP), 0.269, h=0.046),
+        S("bowl", "key_bowl", ("z", TOP), 0.154),
+        S("box", "sewing_box", ("z", TOP), 0.269, h=0.046, notions=True),
         S("glasses", "glasses", ("z", TOP), 0.092, inset=1.03, fold=0.4, oval_lens=True),
         S("bb", "tube", ("z", TOP), 0.039, color="#efe0d0"),
         S("hoops", "hoops", ("z", TOP), 0.039, inset=1.0, spread=0.12, wire=0.3),
         S("earring_real", "earring", ("z", TOP), 0.031),
+        # the saucer of costume jewellery the garnet hides among (it stays when the garnet is taken)
+        S(None, "costume_dish", ("z", TOP), 0.085, rect=(31, 71, 45, 85), at=(-0.001, 0.039), r=(0.028, 0.036), gap=(-0.0012, 0.0315), key="costume_dish"),
         S("punch", "punch", ("z", TOP), 0.077),
-        S("thread", "thread", ("z", TOP), 0.046, inset=1.05, lying=True),
+        S("thread", "thread_reels", ("z", TOP), 0.046),
         S("scissors", "scissors", ("z", TOP), 0.231, scale=0.316, stout=1.9, side=-0.009),
         S("zigzag", "scissors", ("z", TOP), 0.046, color="#c8283a", scale=0.308),
         S("cables", "cables", ("z", TOP), 0.092),

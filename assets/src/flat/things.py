@@ -1,7 +1,8 @@
 """Small things of the sideboard, the hall, the desk and the kitchen window: scissors, glasses,
-earrings, the sewing box, thread, the turntable, vacuums, cables, a piggy bank; the window's
-handle, and on its sill the orchid, the succulents, the watering can, the money frog, the mister
-and a hair tie."""
+earrings and the saucer of costume ones, the sewing box, reels of thread, the key bowl with its
+keys, coins and tram ticket, the bracelet tree, the turntable, vacuums, cables, a piggy bank; the
+window's handle, and on its sill the orchid, the succulents, the watering can, the money frog,
+the mister and a hair tie."""
 
 import math
 import random
@@ -188,6 +189,26 @@ def sewing_box(f, p):
     for i in range(10):
         cyl(f.root, (cx + rnd.uniform(-0.1, 0.1), cy + rnd.uniform(-0.07, 0.07), hh), 0.008, 0.004,
             M.plastic(["#f0f0f0", "#222", "#c8553d", "#2f6fb5"][i % 4], 0.3))
+    if p.get("notions"):
+        # a rolled tape measure, its tail unrolled a little, and a felt needle book, its needles through the page
+        tape = M.plastic("#f0c030", 0.4)
+        tx, ty = cx + 0.05, cy - 0.045
+        cyl(f.root, (tx, ty, hh - 0.004), 0.015, 0.011, tape, name="tape_roll")
+        # the turns of the tape on the roll's top, and the little press-stud in its middle
+        for r in (0.0045, 0.008, 0.0115):
+            torus(f.root, (tx, ty, hh + 0.007), r, 0.0004, M.plastic("#8a6a10", 0.5), "tape_turn")
+        cyl(f.root, (tx, ty, hh + 0.007), 0.003, 0.001, M.metal("#b8b8b8"), name="tape_core")
+        plane(f.root, (tx - 0.026, ty - 0.008, hh + 0.003), 0.04, 0.012, M.svg_texture(M.svg_doc(400, 100,
+              "".join(f'<rect x="{8 * i}" y="0" width="2" height="{40 if i % 5 == 0 else 22}" fill="#222"/>' for i in range(50))
+              + "".join(f'<text x="{40 * i + 4}" y="80" font-family="sans-serif" font-size="30" fill="#222">{i + 1}</text>' for i in range(10)),
+              "#f0c030"), 400, 100), "tape_tail", rot=(0, 0, 0.3))
+        bx, by = cx - 0.01, cy - 0.06
+        box(f.root, (bx, by, hh + 0.003), (0.036, 0.026, 0.006), M.fabric("#3f8a5a"), 0.002, "needle_book", rot=(0, 0, -0.2))
+        box(f.root, (bx - 0.003, by, hh + 0.0065), (0.03, 0.021, 0.001), M.fabric("#f0e6d0"), 0.0005, "needle_page", rot=(0, 0, -0.2))
+        for i in range(5):
+            a = -0.2
+            u = -0.01 + i * 0.005
+            box(f.root, (bx - 0.003 + u * math.cos(a), by + u * math.sin(a), hh + 0.0075), (0.0008, 0.016, 0.0008), M.metal("#d8d8dc", 0.15), 0, "needle", rot=(0, 0, a))
 
 
 def box_lid(f, p):
@@ -521,5 +542,224 @@ def mister(f, p):
     box(f.root, (w * 0.1, dp / 2, h * 0.86), (w * 0.8, r * 0.9, h * 0.2), head, 0.006, "head")
     box(f.root, (w * 0.25, dp / 2, h * 0.7), (w * 0.14, r * 0.5, h * 0.16), head, 0.004, "trigger", rot=(0, -0.3, 0))
 
+
+def costume_dish(f, p):
+    """A small shallow oval saucer of costume earrings, glass and tin, red and gold: drops, studs,
+    a tin flower and a hoop, some in pairs, round a gap at `gap` (local x, y) where the garnet
+    lies among them."""
+    cx, cy = p.get("at", (0.0, f.dp / 2))
+    rx, ry = p.get("r", (f.w / 2, f.dp / 2))
+    # a pale glazed saucer, its floor a few millimetres up, a low rim with a gilt line
+    china = M.ceramic("#efe6d6")
+    gilt = M.metal("#d2a64e", 0.25)
+    for ob in (cyl(f.root, (cx, cy, 0), rx * 0.62, 0.002, china, n=48),
+               cyl(f.root, (cx, cy, 0.002), rx * 0.84, 0.0012, china, n=48, r2=rx * 0.93),
+               torus(f.root, (cx, cy, 0.0045), rx * 0.94, rx * 0.055, china, "rim"),
+               torus(f.root, (cx, cy, 0.0062), rx * 0.94, rx * 0.012, gilt, "gilt")):
+        ob.scale = (1, ry / rx, 0.8 if ob.name.startswith("rim") else 1)
+    z = 0.0034
+    tin = M.metal(p.get("tin", "#c9a24c"), 0.35)
+    pale = M.metal("#d9bf78", 0.3)
+    reds = [M.plastic(c, 0.06) for c in ("#b3162c", "#d0303e", "#8e1424", "#c2263a")]
+    pink = M.plastic("#e0607a", 0.08)
+    gx, gy = p.get("gap", (cx, cy))
+    k = p.get("size", 0.042)
+
+    def drop(x, y, a, red, s=1.0):
+        # a faceted glass drop on a tin cap and an ear hook, lying flat
+        ca, sa = math.cos(a), math.sin(a)
+        at = lambda u, v: (x + u * ca - v * sa, y + u * sa + v * ca)
+        d = sphere(f.root, (*at(0, -0.1 * k * s), z + 0.06 * k * s), (0.2 * k * s, 0.3 * k * s, 0.14 * k * s), red, "drop", seg=10, rot=(0, 0, a))
+        for poly in d.data.polygons:
+            poly.use_smooth = False
+        sphere(f.root, (*at(0, 0.07 * k * s), z + 0.07 * k * s), (0.09 * k * s,) * 3, tin, "cap")
+        torus(f.root, (*at(0, 0.16 * k * s), z + 0.02 * k * s), 0.08 * k * s, 0.013 * k * s, tin, "hook", scale=(0.8, 1.4, 1), rot=(0, 0, a))
+
+    def stud(x, y, red, s=1.0):
+        # a tin stud, a glass stone in its cup
+        cyl(f.root, (x, y, z), 0.12 * k * s, 0.03 * k * s, tin, n=16)
+        sphere(f.root, (x, y, z + 0.04 * k * s), (0.17 * k * s, 0.17 * k * s, 0.1 * k * s), red, "stone", seg=12)
+
+    def flower(x, y, s=1.0):
+        # a stamped tin flower, petals of gold beads round a red heart
+        for i in range(6):
+            t = i * math.pi / 3
+            sphere(f.root, (x + 0.09 * k * s * math.cos(t), y + 0.09 * k * s * math.sin(t), z + 0.03 * k * s), (0.1 * k * s,) * 3, pale, "petal", seg=10)
+        sphere(f.root, (x, y, z + 0.05 * k * s), (0.09 * k * s,) * 3, reds[2], "heart", seg=10)
+
+    def hoop_bead(x, y, a, red, s=1.0):
+        # a small tin hoop with a glass bead hanging from it, flat in the saucer
+        torus(f.root, (x, y, z + 0.015 * k * s), 0.13 * k * s, 0.018 * k * s, tin, "ring")
+        sphere(f.root, (x + 0.17 * k * s * math.cos(a), y + 0.17 * k * s * math.sin(a), z + 0.05 * k * s), (0.12 * k * s,) * 3, red, "bead", seg=12)
+
+    # the pieces lie round the garnet's place (metres from it), none on top of it: a band in
+    # front, a band behind, one tucked at either side
+    pieces = p.get("pieces") or [
+        ("drop", -0.013, -0.018, 0.3, 0), ("drop", -0.004, -0.021, 1.6, 0),
+        ("stud", 0.007, -0.02, 0, 1), ("flower", 0.016, -0.014, 0, 0),
+        ("hoop", -0.013, 0.033, 0.5, 3), ("drop", 0.001, 0.036, 2.9, 1),
+        ("stud", 0.011, 0.031, 0, 4), ("stud", 0.017, 0.022, 0, 4),
+        ("drop", -0.019, 0.012, -1.3, 2), ("stud", 0.022, 0.006, 0, 3),
+        ("drop", 0.02, -0.004, 1.3, 3), ("stud", -0.02, 0.021, 0, 1),
+    ]
+    for kind, u, v, a, c in pieces:
+        x, y = gx + u, gy + v
+        if kind == "drop":
+            drop(x, y, a, reds[c])
+        elif kind == "stud":
+            stud(x, y, reds[c] if c < 4 else pink)
+        elif kind == "flower":
+            flower(x, y)
+        else:
+            hoop_bead(x, y, a, reds[c])
+
+
+def _reel(f, x, y, z, L, rf, col, left=1.0, standing=False, yaw=0.0):
+    """A wooden reel of thread `L` long, its flanges `rf` across the radius; `left`: how much of
+    its winding is left (1 full, near 0 the bare core shows)."""
+    spool = M.wood("#d8c4a0", "#e8d8b8")
+    t = L * 0.12
+    rc = rf * 0.42
+    rw = rc + (rf * 0.92 - rc) * left
+    if standing:
+        cyl(f.root, (x, y, z), rf, t, spool, name="flange")
+        cyl(f.root, (x, y, z + L - t), rf, t, spool, name="flange")
+        cyl(f.root, (x, y, z), rc, L, spool, name="core")
+        cyl(f.root, (x, y, z + t), rw, L - 2 * t, M.fabric(col, weave=800), name="winding")
+        return
+    ca, sa = math.cos(yaw), math.sin(yaw)
+    ax = (0, math.pi / 2, yaw)
+    for u in (-L / 2, L / 2 - t):
+        cyl(f.root, (x + u * ca, y + u * sa, z + rf), rf, t, spool, name="flange", rot=ax)
+    cyl(f.root, (x - L / 2 * ca, y - L / 2 * sa, z + rf), rc, L, spool, name="core", rot=ax)
+    u = -L / 2 + t
+    if left < 0.3:
+        # the last few turns of a reel nearly used up: a thin band at one end, the core bare
+        cyl(f.root, (x + u * ca, y + u * sa, z + rf), rw, (L - 2 * t) * 0.55, M.fabric(col, weave=800), name="winding", rot=ax)
+    else:
+        cyl(f.root, (x + u * ca, y + u * sa, z + rf), rw, L - 2 * t, M.fabric(col, weave=800), name="winding", rot=ax)
+
+
+def thread_reels(f, p):
+    """A heap of reels in every colour, some lying, two standing at the back; the purple one in
+    the third row is almost used up, its pale wooden core showing beside the last few turns."""
+    L, rf = 0.018, 0.0068
+    lying = [("#2f6fb5", -0.0105, 0.008, 0.08, 0.9), ("#f0c030", 0.0105, 0.0085, -0.1, 1.0),
+             ("#3f8a2f", -0.0095, 0.0235, -0.06, 0.8), ("#c8283a", 0.011, 0.024, 0.12, 1.0),
+             ("#7b2fbf", -0.0105, 0.0385, 0.1, 0.15), ("#e8e2d6", 0.0105, 0.039, -0.05, 1.0)]
+    for col, x, y, yaw, left in lying:
+        _reel(f, x, y, 0, L, rf, col, left, yaw=yaw)
+    for col, x in (("#e07a2a", -0.009), ("#1f1f1f", 0.009)):
+        _reel(f, x, 0.053, 0, L, rf, col, 1.0, standing=True)
+
+
+def bracelet_tree(f, p):
+    """The little brass jewellery tree hung with bracelets, not earrings: bangles and a beaded
+    bracelet on its lower branches, a fine silver chain looped over the top ones."""
+    w, h = f.w, f.h
+    gold = M.metal("#c59b4a", 0.3)
+    silver = M.metal("#dcdcdc", 0.2)
+    y0 = f.dp / 2
+    cyl(f.root, (0, y0, 0), w * 0.3, 0.02, gold)
+    cyl(f.root, (0, y0, 0), 0.008, h * 0.9, gold)
+    tips = {}
+    for k, z in enumerate((0.45, 0.62, 0.78)):
+        for sx in (-1, 1):
+            box(f.root, (sx * w * 0.2, y0, h * z), (w * 0.4, 0.006, 0.006), gold, 0.002, rot=(0, sx * 0.4, 0))
+            # the branch's outer end, where things hang
+            tips[k, sx] = (sx * w * (0.2 + 0.2 * math.cos(0.4)), h * z - w * 0.2 * math.sin(0.4))
+
+    def on_branch(k, sx, t):
+        # a point t of the way out along branch (k, sx), on its top
+        tx, tz = tips[k, sx]
+        zc = h * (0.45, 0.62, 0.78)[k]
+        x0, z0 = -tx + 2 * sx * w * 0.2, 2 * zc - tz
+        return x0 + (tx - x0) * t, z0 + (tz - z0) * t + 0.003
+
+    def bangle(k, sx, t, R, r, mat, yaw=0.0):
+        x, z = on_branch(k, sx, t)
+        torus(f.root, (x, y0, z - R), R, r, mat, "bangle", rot=(math.pi / 2, 0, yaw))
+
+    # the lowest branches: a gold bangle and an enamel one on the left, two thin ones on the right
+    bangle(0, -1, 0.75, w * 0.17, w * 0.016, gold, 0.25)
+    bangle(0, -1, 0.55, w * 0.15, w * 0.022, M.plastic("#1f6f8a", 0.2), -0.3)
+    bangle(0, 1, 0.7, w * 0.16, w * 0.012, silver, 0.3)
+    bangle(0, 1, 0.82, w * 0.15, w * 0.014, M.plastic("#b84a2a", 0.25), -0.2)
+    # the middle ones: a beaded bracelet and a braided cord with a brass clasp
+    x, z = on_branch(1, -1, 0.7)
+    Rb = w * 0.12
+    for i in range(16):
+        a = 2 * math.pi * i / 16
+        sphere(f.root, (x + Rb * math.sin(a) * 0.95, y0 + Rb * math.sin(a) * 0.3, z - Rb + Rb * math.cos(a)), (w * 0.045,) * 3,
+               M.plastic(("#e8e2d6", "#8a5a9a", "#e8e2d6", "#3a8a8a")[i % 4], 0.15), "bead", seg=10)
+    bangle(1, 1, 0.72, w * 0.12, w * 0.02, M.fabric("#7a4a2a"), 0.2)
+    xb, zb = on_branch(1, 1, 0.72)
+    sphere(f.root, (xb, y0 - 0.001, zb - 2 * w * 0.12), (w * 0.05, w * 0.04, w * 0.06), gold, "clasp")
+    # the silver chain: over the two top branches' ends, sagging in front of the trunk between
+    # them, its two ends dangling
+    (ax_, az), (bx, bz) = on_branch(2, -1, 0.85), on_branch(2, 1, 0.85)
+    pts = []
+    n = 28
+    for i in range(n + 1):
+        t = i / n
+        pts.append((ax_ + (bx - ax_) * t, y0 - 0.012 * math.sin(math.pi * t), az + (bz - az) * t - h * 0.16 * math.sin(math.pi * t)))
+    left = [(ax_ - 0.001 * i, y0 + 0.001, az - h * 0.02 * i) for i in range(8, 0, -1)]
+    right = [(bx + 0.001 * i, y0 + 0.001, bz - h * 0.02 * i) for i in range(1, 9)]
+    pts = left + pts + right
+    lr = h * 0.006
+    for i, (x, y, z) in enumerate(pts):
+        torus(f.root, (x, y, z), lr, lr * 0.3, silver, "link", rot=(math.pi / 2 if i % 2 else 0, 0, 0.3))
+    # a bead between each two links, so the chain reads as one line
+    for (xa, ya, za), (xb_, yb, zb_) in zip(pts, pts[1:]):
+        sphere(f.root, ((xa + xb_) / 2, (ya + yb) / 2, (za + zb_) / 2), (lr * 1.2,) * 3, silver, "link", seg=8)
+
+
+TICKET = ('<rect x="0" y="0" width="300" height="60" fill="#f3d23a"/>'
+          '<text x="20" y="44" font-family="sans-serif" font-weight="bold" font-size="40" fill="#1a1a1a">BVG</text>'
+          '<text x="120" y="42" font-family="sans-serif" font-size="22" fill="#1a1a1a">Einzelfahrschein</text>'
+          '<text x="20" y="110" font-family="sans-serif" font-size="26" fill="#333">Berlin AB · Erwachsene</text>'
+          '<text x="20" y="150" font-family="sans-serif" font-size="22" fill="#555">3,50 EUR</text>'
+          '<rect x="14" y="320" width="272" height="52" fill="none" stroke="#5a3a8a" stroke-width="3"/>'
+          '<text x="150" y="356" font-family="monospace" font-size="28" fill="#5a3a8a" text-anchor="middle">08:12  M2  Hackescher M.</text>'
+          '<g fill="#222">' + "".join(f'<rect x="{20 + 9 * i}" y="410" width="{3 + (i * 7) % 5}" height="50"/>' for i in range(28)) + '</g>')
+
+
+def key_bowl(f, p):
+    """The key bowl by the door and what lives in it: a bunch of keys on a ring, loose coins
+    with a two-złoty piece among them, and this morning's tram ticket."""
+    w, h = f.w, f.h
+    cyl(f.root, (0, f.dp / 2, 0), w * 0.3, h * 0.5, M.ceramic("#2f5d6a"), r2=w * 0.48)
+    z = h * 0.5
+    cy = f.dp / 2
+    brass, steel = M.metal("#c9a85a", 0.3), M.metal("#c4c4c8", 0.25)
+    # the tram ticket, lying at the front under a coin
+    plane(f.root, (w * 0.15, cy - w * 0.14, z + 0.0008), 0.036, 0.056, M.svg_texture(M.svg_doc(300, 480, TICKET, "#f6f2e6"), 300, 480),
+          "ticket", rot=(0, 0, -0.45))
+    # the bunch of keys on a steel split ring, in the middle of the bowl
+    rx, ry = -w * 0.08, cy + w * 0.04
+    torus(f.root, (rx, ry, z + 0.004), 0.009, 0.0012, steel, "split_ring")
+    for i, (a, mat, L) in enumerate(((0.2, brass, 0.03), (1.4, steel, 0.027), (2.5, brass, 0.033), (-0.9, steel, 0.025))):
+        ca, sa = math.cos(a), math.sin(a)
+        hx, hy = rx + ca * 0.015, ry + sa * 0.015
+        zz = z + 0.003 + 0.0018 * i
+        # the bow, a hole punched through it where the ring goes
+        cyl(f.root, (hx, hy, zz), 0.008, 0.0016, mat, name="bow")
+        box(f.root, (hx + ca * (L / 2 + 0.005), hy + sa * (L / 2 + 0.005), zz + 0.0008), (L, 0.005, 0.0016), mat, 0.0006, "blade", rot=(0, 0, a))
+        for j in range(4):
+            t = 0.012 + j * (L - 0.008) / 4
+            box(f.root, (hx + ca * (t + 0.008) - sa * 0.0032, hy + sa * (t + 0.008) + ca * 0.0032, zz + 0.0008),
+                (0.003, 0.002 + 0.0011 * ((i + j) % 3), 0.0016), mat, 0.0004, "bit", rot=(0, 0, a))
+        # a plastic cap on two of the bows, to tell them apart
+        if i in (1, 3):
+            cyl(f.root, (hx, hy, zz + 0.0016), 0.0085, 0.0012, M.plastic(("#c8283a", "#2f6fb5")[i // 2], 0.4), name="cap")
+    # loose coins; the two-złoty piece: a brass ring round a silver centre
+    coins = [(w * 0.2, cy - w * 0.2, 0.0105, "#c4c4c8"), (w * 0.28, cy + w * 0.02, 0.0095, "#b87a4a"),
+             (-w * 0.3, cy + w * 0.1, 0.0085, "#b87a4a"), (w * 0.1, cy + w * 0.22, 0.0115, "#cfb45a"),
+             (-w * 0.3, cy - w * 0.1, 0.0100, "#c4c4c8"), (w * 0.18, cy + w * 0.12, 0.0090, "#b87a4a")]
+    for x, y, r, col in coins:
+        cyl(f.root, (x, y, z), r, 0.0018, M.metal(col, 0.35), name="coin")
+    x2, y2 = -w * 0.08, cy - w * 0.24
+    cyl(f.root, (x2, y2, z), 0.0107, 0.002, M.metal("#d4b04a", 0.3), name="two_zloty")
+    cyl(f.root, (x2, y2, z + 0.0002), 0.0068, 0.002, M.metal("#cfcfd2", 0.3), name="two_zloty_core")
 
 BUILDERS = {k: v for k, v in globals().items() if callable(v) and getattr(v, "__module__", None) == __name__ and not k.startswith("_")}

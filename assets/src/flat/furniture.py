@@ -4,8 +4,11 @@ Every builder takes a Frame (x right, y away from the camera, z up; the object f
 −w/2..w/2 × 0..dp × 0..h) and a parameter dict.
 """
 
+import colorsys
 import math
+import random
 
+import bpy
 from mathutils import Vector
 
 from . import materials as M
@@ -60,6 +63,125 @@ def cabinet(f, p):
         for sx in (-1, 1):
             for sy in (0.1, 0.9):
                 cyl(f.root, (sx * (w / 2 - 0.05), dp * sy, 0), 0.015, legs, M.metal("#333333"))
+
+
+
+PINE = ("#b98a52", "#ddb47a")
+
+
+def _lp_spines(n, seed):
+    """Spine colours for `n` LPs filed by colour, not by artist: the run goes red, orange, yellow,
+    green, blue, violet and ends in the blacks and the whites, every spine its own shade."""
+    rnd = random.Random(seed)
+    out = []
+    for k in range(n):
+        u = k / max(n - 1, 1)
+        if u < 0.84:
+            hue = (u / 0.84) * 0.8 + rnd.uniform(-0.012, 0.012)
+            sat = rnd.uniform(0.45, 0.9)
+            val = rnd.uniform(0.38, 0.9)
+        elif u < 0.93:
+            hue, sat, val = rnd.random(), rnd.uniform(0, 0.15), rnd.uniform(0.05, 0.2)
+        else:
+            hue, sat, val = rnd.random(), rnd.uniform(0, 0.1), rnd.uniform(0.82, 0.95)
+        r, g, b = colorsys.hsv_to_rgb(hue % 1.0, sat, val)
+        out.append("#%02x%02x%02x" % (int(r * 255), int(g * 255), int(b * 255)))
+    return out
+
+
+def _lp_row(x0, x1, z0, zh, y0, y1, rnd):
+    """Where the LPs go between x0 and x1, standing on edge, spines out at y0, as many as fit:
+    thin sleeves of 3 to 6 mm, a few pushed further in than their neighbours."""
+    x, out = x0, []
+    while True:
+        t = rnd.choice((0.0032, 0.0038, 0.0042, 0.0048, 0.0058))
+        if x + t > x1:
+            return out
+        back = rnd.choice((0.0, 0.0, 0.0, 0.004, 0.009))
+        hh = min(zh, 0.314) - rnd.uniform(0, 0.004)
+        out.append(((x + t / 2, y0 + back + (y1 - y0) / 2, z0 + hh / 2), (t * 0.94, y1 - y0, hh)))
+        x += t
+
+
+def record_chest(f, p):
+    """Lena's low pine chest on legs: the record player on its top, a row of drawers under the
+    top and open compartments below, full of LPs on edge filed by the colour of their spines;
+    the left column keeps a shelf for the game console with a cubby over it and a deep drawer
+    under it. `pulls` (metres, one a drawer): how far each drawer stands out; `inner`: the
+    console shelf's height."""
+    w, h, dp = f.w, f.h, f.dp
+    body = _wood({"wood": p.get("wood", PINE)})
+    handle = M.metal(p.get("handle", "#7c7c78"), 0.35)
+    dark = M.paint("#2a2119", 0.9)
+    legs = p.get("legs", 0.07)
+    b = 0.018
+    zb, zt = legs, h - 0.028
+    # the carcass: back, sides, bottom and top, two uprights making three columns
+    box(f.root, (0, dp - 0.006, (zb + zt) / 2), (w - 0.01, 0.012, zt - zb), body, 0.002, "back")
+    for sx in (-1, 1):
+        box(f.root, (sx * (w / 2 - b / 2), dp / 2, (zb + zt) / 2), (b, dp, zt - zb), body, 0.003, "side")
+    box(f.root, (0, dp / 2, zb + b / 2), (w, dp, b), body, 0.003, "bottom")
+    box(f.root, (0, dp / 2 - 0.01, h - 0.014), (w + 0.02, dp + 0.02, 0.028), body, 0.006, "top")
+    cw = (w - 2 * b) / 3
+    xs = [-w / 2 + b + cw * i for i in range(4)]
+    for x in xs[1:3]:
+        box(f.root, (x, dp / 2, (zb + zt) / 2), (b, dp - 0.012, zt - zb), body, 0.003, "upright")
+    # the drawer row over the two LP columns, under a rail
+    dh = p.get("drawer_h", 0.085)
+    zr = zt - dh - b
+    box(f.root, (xs[2], dp / 2, zr + b / 2), (2 * cw, dp - 0.012, b), body, 0.003, "rail")
+    inner = p.get("inner", 0.392)
+    box(f.root, ((xs[0] + xs[1]) / 2, dp / 2, inner - b / 2), (cw, dp - 0.012, b), body, 0.003, "shelf")
+    pulls = list(p.get("pulls", (0.017, 0.02, 0.015, 0.019, 0.018)))
+
+    def drawer(x0, x1, z0, z1, pull, skew=0.0):
+        gap = 0.003
+        fw, fh = x1 - x0 - 2 * gap, z1 - z0 - 2 * gap
+        # a drawer left out drops a little on its runners: a dark slot shows over its front
+        cx, cz = (x0 + x1) / 2, (z0 + z1) / 2 - 0.004
+        fh -= 0.004
+        box(f.root, (cx, 0.009 - pull, cz), (fw, 0.018, fh), body, 0.003, "drawer_front", rot=(0, 0, skew))
+        # the box behind the front: its sides and back show over the front in the gap it left
+        box(f.root, (cx, dp / 2 - pull + 0.01, z0 + 0.01), (fw - 0.03, dp - 0.05, 0.008), body, 0.001, "drawer_floor")
+        for sx in (-1, 1):
+            box(f.root, (cx + sx * (fw / 2 - 0.02), dp / 2 - pull + 0.01, (z0 + z1) / 2 - 0.006), (0.01, dp - 0.05, fh - 0.02), body, 0.001, "drawer_side")
+        box(f.root, (cx, dp * 0.5 - pull, (z0 + z1) / 2), (fw - 0.05, dp * 0.6, fh - 0.03), dark, 0, "drawer_dark")
+        hw = min(0.1, fw * 0.45)
+        box(f.root, (cx, -0.024 - pull, cz), (hw, 0.01, 0.01), handle, 0.003, "handle")
+        for sx in (-1, 1):
+            box(f.root, (cx + sx * (hw / 2 - 0.005), -0.01 - pull, cz), (0.008, 0.022, 0.008), handle, 0.002, "handle_post")
+        return cx, cz, fw, fh
+
+    slots = [(xs[1], xs[1] + cw), (xs[1] + cw, xs[2] + cw)]
+    n_top = p.get("drawers", 4)
+    per = 2 * cw / n_top
+    fronts = []
+    for i in range(n_top):
+        x0 = xs[1] + per * i
+        fronts.append(drawer(x0 + (b / 2 if i == n_top // 2 else 0), x0 + per - (b / 2 if i == n_top // 2 - 1 else 0), zr + b, zt, pulls[i % len(pulls)], skew=(0.02, -0.015, 0.01, -0.025)[i % 4]))
+    # the deep drawer under the console's shelf
+    drawer(xs[0], xs[1] - b / 2, zb + b, inner - b, pulls[-1], skew=0.012)
+    # what was shoved back in: a sleeve's corner and a sock caught over a drawer's edge
+    cx, cz, fw, fh = fronts[1]
+    box(f.root, (cx + fw * 0.2, 0.022 - pulls[1], cz + fh / 2 + 0.004), (0.07, 0.002, 0.035), M.paint("#f1ece0", 0.7), 0.0005, "sleeve", rot=(0.1, 0.45, 0))
+    cx, cz, fw, fh = fronts[3]
+    box(f.root, (cx - fw * 0.2, -pulls[3] - 0.008, cz + fh / 2 - 0.018), (0.045, 0.006, 0.05), M.fabric("#4a6fa0"), 0.002, "sock", rot=(0, 0.3, 0))
+    # the LPs: two columns, the colour run carried on from the left one into the right one
+    rnd = random.Random(p.get("seed", 11))
+    zh = zr - (zb + b) - 0.006
+    sleeves = []
+    for x0, x1 in slots:
+        sleeves += _lp_row(x0 + b / 2 + 0.004, x1 - b / 2 - 0.004, zb + b, zh, 0.012, dp - 0.02, rnd)
+    for k, ((c, s), col) in enumerate(zip(sleeves, _lp_spines(len(sleeves), p.get("seed", 11)))):
+        box(f.root, c, s, M.paint(col, 0.55), 0.0008, "lp")
+        if k % 3 == 1:
+            # a title printed down the spine, pale on the dark ones, dark on the pale ones
+            ink = "#f4efe4" if sum(int(col[i:i + 2], 16) for i in (1, 3, 5)) < 330 else "#2a2622"
+            ln = 0.07 + 0.05 * ((k * 7) % 5) / 4
+            box(f.root, (c[0], c[1] - s[1] / 2 - 0.0004, c[2] + s[2] / 2 - 0.03 - ln / 2), (s[0] * 0.45, 0.001, ln), M.paint(ink, 0.6), 0, "title")
+    for sx in (-1, 1):
+        for sy in (0.1, 0.9):
+            cyl(f.root, (sx * (w / 2 - 0.04), dp * sy, 0), 0.012, legs, body, r2=0.017)
 
 
 def sofa(f, p):
@@ -221,6 +343,140 @@ def door(f, p):
         box(f.root, (0, p.get("beyond_at", 0.4), h / 2), (lw, 0.02, lh), M.paint(p.get("beyond", "#2a2520"), 0.9), 0, "beyond")
     if p.get("sign"):
         plane(leaf, (0, -0.026, -lh / 2 + 1.5), 0.22, 0.16, p["sign"], "sign")
+
+
+
+def _cut(root, c, s, hits):
+    """Cuts a box (centre c, size s in root's space) out of every object named in `hits` that it
+    reaches: a doorway through the room's wall and its skirting."""
+    cutter = box(root, c, s, None, 0, "cutter")
+    cutter.hide_render = True
+    cutter.display_type = "WIRE"
+    cutter.pass_index = 0
+    cutter["hotspot"] = ""
+    bpy.context.view_layer.update()
+    corners = [cutter.matrix_world @ Vector(k) for k in cutter.bound_box]
+    lo = [min(v[i] for v in corners) for i in range(3)]
+    hi = [max(v[i] for v in corners) for i in range(3)]
+    for ob in list(bpy.data.objects):
+        if ob.type != "MESH" or not ob.name.split(".")[0] in hits:
+            continue
+        wc = [ob.matrix_world @ Vector(k) for k in ob.bound_box]
+        if all(min(v[i] for v in wc) < hi[i] and max(v[i] for v in wc) > lo[i] for i in range(3)):
+            m = ob.modifiers.new("doorway", "BOOLEAN")
+            m.operation = "DIFFERENCE"
+            m.solver = "EXACT"
+            m.object = cutter
+
+
+def bathroom_door(f, p):
+    """The bathroom's door swung in against the bathroom's wall, and the bathroom behind it as the
+    doorway shows it: tiled walls, the basin, over it the mirror cabinet with its door standing
+    open and its bottles and jars knocked over and pushed about; its light left on. `ajar`: how
+    far the leaf stands open (degrees, into the bathroom)."""
+    w, h = f.w, f.h
+    q = dict(p)
+    q["ajar"] = q.get("ajar", 80)
+    door(f, q)
+    # the door's own glimpse of a room is a flat backdrop: this one is built
+    for ob in list(f.root.children):
+        if ob.name.startswith("beyond"):
+            bpy.data.objects.remove(ob)
+    t = 0.07
+    lw, lh = w - 2 * t, h - t
+    zf = -f.root.matrix_world.translation.z
+    wall_t = 0.12
+    y0 = f.dp
+    y1 = y0 + wall_t
+    _cut(f.root, (0, y0 + wall_t / 2, (zf + lh) / 2), (lw, wall_t + 0.2, lh - zf), ("wall_N", "wall_S", "wall_E", "wall_W", "skirting"))
+    lac = M.paint(p.get("color", WHITE_LACQUER), 0.35)
+    # the lining of the doorway and the threshold
+    for sx in (-1, 1):
+        box(f.root, (sx * (lw / 2 + 0.006), (y0 + y1) / 2, (zf + lh) / 2), (0.012, wall_t + 0.01, lh - zf), lac, 0.002, "lining")
+    box(f.root, (0, (y0 + y1) / 2, lh + 0.006), (lw + 0.024, wall_t + 0.01, 0.012), lac, 0.002, "lining")
+    box(f.root, (0, (y0 + y1) / 2, zf + 0.006), (lw + 0.02, wall_t + 0.03, 0.012), M.wood("#8a6a48", "#a88660"), 0.003, "threshold")
+    # the bathroom: 1.6 m deep, from 0.75 m left of the doorway's middle to 1 m right of it
+    D, xl, xr = 1.6, -0.75, 1.0
+    H = 2.75 + zf
+    tile = M.tiles(p.get("tile", "#dfe8e6"), "#a7b2b0", 0.15, 0.15)
+    floor_t = M.tiles("#7d8a8e", "#5a6468", 0.1, 0.4)
+    upper = M.paint("#f1efe8")
+    yb = y1 + D
+    box(f.root, ((xl + xr) / 2, (y1 + yb) / 2, zf - 0.02), (xr - xl, D, 0.04), floor_t, 0, "bath_floor")
+    box(f.root, ((xl + xr) / 2, (y1 + yb) / 2, H + 0.02), (xr - xl, D, 0.04), upper, 0, "bath_ceiling")
+    TZ = zf + 2.0
+    # (the tiles' pattern runs in a box's own x and y: each wall is a box stood up on its side)
+    for (cx, cy, L, yaw) in (((xl + xr) / 2, yb + 0.03, xr - xl, 0), (xl - 0.03, (y1 + yb) / 2, D, math.pi / 2), (xr + 0.03, (y1 + yb) / 2, D, math.pi / 2)):
+        box(f.root, (cx, cy, (zf + TZ) / 2), (L, TZ - zf, 0.06), tile, 0, "bath_tiles", rot=(math.pi / 2, 0, yaw))
+        box(f.root, (cx, cy, (TZ + H) / 2), (L, H - TZ, 0.06), upper, 0, "bath_wall", rot=(math.pi / 2, 0, yaw))
+    # the wall the doorway is in, seen from inside
+    box(f.root, ((xl + xr) / 2, y1 + 0.005, (zf + H) / 2), (xr - xl, 0.01, H - zf), upper, 0, "bath_inner")
+    _cut(f.root, (0, y1, (zf + lh) / 2), (lw, 0.1, lh - zf), ("bath_inner",))
+    # the basin, and over it the cabinet, a little right of the doorway's middle
+    cx0 = p.get("cabinet_x", 0.12)
+    white = M.ceramic("#f4f3ee")
+    box(f.root, (cx0, yb - 0.22, zf + 0.8), (0.55, 0.44, 0.12), white, 0.03, "basin")
+    box(f.root, (cx0, yb - 0.24, zf + 0.845), (0.42, 0.3, 0.04), M.ceramic("#dcdcd6"), 0.02, "bowl")
+    chrome = M.metal("#d8d8d8", 0.12)
+    cyl(f.root, (cx0, yb - 0.06, zf + 0.86), 0.015, 0.12, chrome)
+    rod(f.root, (cx0, yb - 0.06, zf + 0.97), (cx0, yb - 0.16, zf + 0.95), 0.01, chrome)
+    cyl(f.root, (cx0, yb - 0.12, zf + 0.0), 0.07, 0.74, white, r2=0.05)
+    cw, ch, cd = 0.5, 0.62, 0.14
+    cz0 = zf + 1.28
+    cab = M.paint("#f4f2ec", 0.4)
+    inside = M.paint("#d9d4c8", 0.6)
+    cy = yb - cd / 2
+    box(f.root, (cx0, yb - 0.004, cz0 + ch / 2), (cw, 0.008, ch), inside, 0.002, "cab_back")
+    for sx in (-1, 1):
+        box(f.root, (cx0 + sx * (cw / 2 - 0.008), cy, cz0 + ch / 2), (0.016, cd, ch), cab, 0.003, "cab_side")
+    for z in (cz0 + 0.008, cz0 + ch - 0.008):
+        box(f.root, (cx0, cy, z), (cw, cd, 0.016), cab, 0.003, "cab_end")
+    glass = M.glass("#e0eeee")
+    shelves = (cz0 + 0.016, cz0 + 0.22, cz0 + 0.42)
+    for z in shelves[1:]:
+        box(f.root, (cx0, cy, z - 0.003), (cw - 0.034, cd - 0.02, 0.006), glass, 0.001, "cab_shelf")
+    # its mirrored door, hinged on the left, standing open towards the doorway
+    mirror_m = M.metal("#e2e6e8", 0.02)
+    hinge = (cx0 - cw / 2, yb - cd)
+    a = math.radians(p.get("cabinet_open", 62))
+    dw = cw
+    dc = (hinge[0] + dw / 2 * math.cos(a), hinge[1] - dw / 2 * math.sin(a))
+    leaf = box(f.root, (dc[0], dc[1], cz0 + ch / 2), (dw, 0.018, ch), cab, 0.003, "cab_door", rot=(0, 0, -a))
+    box(leaf, (0, -0.0095, 0), (dw - 0.02, 0.002, ch - 0.02), mirror_m, 0, "cab_mirror")
+    # bottles and jars, shuffled about: some on their backs, some turned, one fallen into the basin
+    rnd = random.Random(p.get("seed", 5))
+    cols = ("#3a6fb0", "#e7a43a", "#7fb36a", "#c8283a", "#8a5a3a", "#e86aa0", "#6a4a8a", "#2a8a8a", "#f0c030", "#f2f2f0")
+    for si, z in enumerate(shelves):
+        x = cx0 - cw / 2 + 0.03
+        while x < cx0 + cw / 2 - 0.05:
+            r = rnd.uniform(0.014, 0.026)
+            hh = rnd.uniform(0.05, 0.15 if si < 2 else 0.12)
+            col = rnd.choice(cols)
+            mat = M.plastic(col, 0.3) if rnd.random() < 0.7 else M.glass(col)
+            y = yb - rnd.uniform(0.03, cd - 0.04)
+            kind = rnd.random()
+            if kind < 0.4 and x + hh < cx0 + cw / 2 - 0.02:
+                # knocked over, lying along the shelf at a slant
+                rod(f.root, (x, y, z + r), (x + hh * 0.9, y - rnd.uniform(-0.03, 0.04), z + r), r, mat)
+                x += hh + 0.02
+            else:
+                tilt = rnd.uniform(-0.3, 0.3) if kind < 0.65 else 0
+                cyl(f.root, (x + r, y, z), r, hh, mat, rot=(0, tilt, 0))
+                cyl(f.root, (x + r, y, z + hh - 0.002), r * 0.55, 0.02, M.plastic(rnd.choice(("#f2f2f0", "#222222", "#c8c8c8")), 0.3))
+                x += 2 * r + rnd.uniform(0.002, 0.02)
+    # what fell out: a jar on its side on the basin's rim, a bottle in the bowl, a tube
+    rod(f.root, (cx0 + 0.12, yb - 0.4, zf + 0.885), (cx0 + 0.2, yb - 0.37, zf + 0.885), 0.025, M.plastic("#c8283a", 0.3))
+    rod(f.root, (cx0 - 0.08, yb - 0.25, zf + 0.86), (cx0 + 0.05, yb - 0.3, zf + 0.88), 0.02, M.plastic("#3a6fb0", 0.3))
+    box(f.root, (cx0 - 0.18, yb - 0.35, zf + 0.874), (0.13, 0.03, 0.012), M.plastic("#f0f0f0", 0.4), 0.006, "tube", rot=(0, 0, 0.5))
+    # the bathroom's ceiling light, left on
+    L = bpy.data.lights.new("bath_light", "POINT")
+    L.energy = p.get("light", 45)
+    L.color = (1.0, 0.92, 0.8)
+    L.shadow_soft_size = 0.1
+    lo = bpy.data.objects.new("bath_light", L)
+    bpy.context.scene.collection.objects.link(lo)
+    lo.parent = f.root
+    lo.location = (0.1, y1 + D * 0.45, H - 0.3)
 
 
 def window(f, p):

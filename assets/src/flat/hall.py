@@ -36,8 +36,8 @@ SCENES = {
     "hall_corridor": [
         S("door_bedroom", "door", ("wall", -0.0), 0.06, rect=(18.5, 11, 39.5, 58), color="#f0ede6",
           sign=M.svg_texture(M.svg_doc(300, 220, '<text x="150" y="140" font-family="cursive" font-size="110" fill="#7b2fbf" text-anchor="middle">Lena</text>', "#f6e7a8"), 300, 220)),
-        # the bathroom's door beside Lena's, the switches between them
-        S("bathroom", "door", ("wall",), 0.05, rect=(44.5, 11.5, 61.5, 57.6), color="#e4e0d6", fit=False),
+        # the bathroom's door beside Lena's standing open, the switches between them
+        S("bathroom", "bathroom_door", ("wall",), 0.05, rect=(44.5, 11.5, 61.5, 57.6), color="#e4e0d6", fit=False),
         S("mirror", "mirror", ("x", -1.2), 0.03),
         # under the mirror, Lena's football socks drying on it
         S("radiator", "radiator", ("x", -1.2), 0.1, rect=(2, 49, 13, 62), socks=("#c8283a", "#c8283a")),
@@ -56,7 +56,7 @@ SCENES = {
     # the corridor's map, seen from a step in front of it
     "cu_map": [],
     "hall_turntable": [
-        S("cabinet", "cabinet", ("z", 0), 0.32, cols=3, wood=("#8a5f3a", "#b58a5c"), legs=0.12, open=(0,), inner=0.392),
+        S("cabinet", "record_chest", ("z", 0), 0.32, inner=0.392),
         # between the two doors, above the glass: one socket, four plugs, their leads running
         # down behind the cabinet
         S("socket", "socket", ("wall",), 0.02, rect=(31, 33, 35.5, 37.5), plugs=4, fit=False),
@@ -65,7 +65,9 @@ SCENES = {
         S("switch_console", "console", ("front", "cabinet", -0.12), 0.12, rect=(34, 56, 49, 62.0)),
         S("record", "records", ("top", "cabinet"), 0.3, rect=(83, 31, 100, 52.5)),
         S("robot", "robot", ("front", "cabinet", -0.03), 0.2),
-        S("dyson", "stick_vacuum", ("z", 0), 0.25),
+        # the stick vacuum in its dock on the wall right of the bathroom's door, its head in the
+        # gap behind the sideboard
+        S("dyson", "docked_stick_vacuum", ("wall",), 0.16, rect=(71.3, 12.2, 85.5, 74.3), fit=False),
     ],
     # the things on the corridor's sideboard, sized for a camera half a metre above its top
     "hall_sideboard": [

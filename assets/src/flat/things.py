@@ -10,7 +10,7 @@ import random
 from mathutils import Matrix
 
 from . import materials as M
-from .geom import Frame, box, cyl, empty, lumpy, plane, prism, sphere, torus, wire
+from .geom import Frame, box, cyl, empty, lumpy, plane, prism, rod, sphere, torus, wire
 
 
 def generic(f, p):
@@ -335,6 +335,44 @@ def stick_vacuum(f, p):
     cyl(f.root, (0, f.dp / 2, h * 0.1), 0.018, h * 0.75, M.metal("#8a3ab8", 0.3))
     cyl(f.root, (0, f.dp / 2, h * 0.78), w * 0.25, h * 0.15, M.plastic("#bdbdbd", 0.2))
     box(f.root, (0, f.dp / 2, h * 0.04), (w * 0.9, f.dp * 0.8, h * 0.08), M.plastic("#333", 0.3), 0.01)
+
+
+
+def docked_stick_vacuum(f, p):
+    """A cordless stick vacuum hung in its wall dock (the wall at the back, y = dp): the bracket
+    with its charging lead running down the wall to a socket low down, the handheld body in the
+    cradle (motor, clear bin, battery under the grip), the wand hanging straight down and the
+    floor head a finger's width off the floor."""
+    w, h, dp = f.w, f.h, f.dp
+    grey = M.plastic("#3a3a3e", 0.35)
+    purple = M.metal(p.get("color", "#8a3ab8"), 0.3)
+    nickel = M.metal("#bdbdc2", 0.25)
+    yw = dp - 0.004
+    # the dock: a plate screwed to the wall and its cradle
+    box(f.root, (0, yw - 0.004, h - 0.11), (0.07, 0.01, 0.2), grey, 0.004, "dock")
+    box(f.root, (0, yw - 0.045, h - 0.2), (0.075, 0.08, 0.025), grey, 0.006, "cradle")
+    for sz in (-0.04, 0.04):
+        cyl(f.root, (0, yw - 0.01, h - 0.11 + sz), 0.006, 0.004, nickel, rot=(math.pi / 2, 0, 0))
+    # the lead, down the wall to the socket behind the sideboard
+    lead = M.plastic("#1c1c1c", 0.4)
+    wire(f.root, [(0.02, yw - 0.01, h - 0.21), (0.03, yw - 0.004, h - 0.3), (0.035, yw - 0.004, 0.32), (0.07, yw - 0.004, 0.28)], 0.004, lead)
+    box(f.root, (0.09, yw - 0.006, 0.28), (0.07, 0.012, 0.07), M.plastic("#f2f0ea", 0.4), 0.006, "socket")
+    # the body in the cradle: the motor on top, the grip and battery towards the wall, the bin
+    # out in front of them
+    yb = yw - 0.1
+    cyl(f.root, (0, yb, h - 0.24), 0.04, 0.11, purple, rot=(0, 0, 0))
+    cyl(f.root, (0, yb, h - 0.13), 0.034, 0.05, grey)
+    rod(f.root, (0, yb + 0.02, h - 0.1), (0, yw - 0.03, h - 0.06), 0.022, grey)
+    rod(f.root, (0, yw - 0.03, h - 0.06), (0, yw - 0.035, h - 0.2), 0.016, grey)
+    box(f.root, (0, yw - 0.045, h - 0.25), (0.05, 0.05, 0.1), grey, 0.01, "battery")
+    cyl(f.root, (0, yb, h - 0.46), 0.045, 0.22, M.glass("#d8e4ea"), n=32)
+    cyl(f.root, (0, yb, h - 0.44), 0.028, 0.19, M.plastic("#9a9aa0", 0.3))
+    cyl(f.root, (0, yb, h - 0.5), 0.03, 0.04, M.plastic("#d43a3a", 0.3))
+    # the wand, straight down, and the floor head
+    rod(f.root, (0, yb + 0.01, h - 0.5), (0, yw - 0.06, 0.09), 0.018, purple)
+    cyl(f.root, (0, yw - 0.06, 0.07), 0.022, 0.03, grey)
+    box(f.root, (0, yw - 0.065, 0.045), (min(w * 0.9, 0.24), 0.1, 0.055), grey, 0.012, "head")
+    cyl(f.root, (-min(w * 0.9, 0.24) / 2 + 0.005, yw - 0.1, 0.035), 0.025, min(w * 0.9, 0.24) - 0.01, M.plastic("#e6b32a", 0.5), rot=(0, math.pi / 2, 0))
 
 
 def console(f, p):

@@ -30,9 +30,9 @@ Scene hallCoats() {
                          journal("Zofia's tote bag held a letter from Lena's school, opened and read. Zofia "
                                  "had had more on her mind this month than a missing earring.")}),
                branchAlways({schoolLetter()})}),
-          plainSpot("bags", "Shopping bags", polyShape({{55.5, 37.7}, {56, 37.3}, {66.4, 37.5}, {66.9, 38.3}, {66.9, 56.1}, {65.9, 56.4}, {56, 56.6}, {55.5, 56.2}}),
+          plainSpot("bags", "Shopping bags", polyShape({{56, 42.8}, {60.7, 35.5}, {61.2, 35.5}, {65.1, 40.8}, {66.4, 43.9}, {65.9, 58}, {56.5, 58.4}, {56, 57.8}}),
                     "Shopping bags on a hook, one still holding a receipt from the greengrocer on Torstraße."),
-          plainSpot("crossbody", "Crossbody bag", polyShape({{47.9, 50}, {51.3, 38.1}, {51.8, 38.1}, {54.9, 49.8}, {54.9, 55.9}, {47.9, 55.7}}),
+          plainSpot("crossbody", "Crossbody bag", polyShape({{48.4, 50}, {51.3, 36.9}, {51.6, 36.9}, {54.4, 49.4}, {54.4, 56.8}, {48.4, 56.8}}),
                     "Zofia's off-duty bag: lipstick, plasters, and a spare pair of nitrile gloves. Once a paramedic."),
           makeHotspot(
               "puffer", "Puffer jacket", rectShape(15, 35, 35, 63),
@@ -45,12 +45,12 @@ Scene hallCoats() {
                branchAlways({say("The pockets still hang out like tongues. Nothing more to learn from them.")})}),
           plainSpot("plaid", "Plaid blanket", polyShape({{19, 73.8}, {22.9, 70.5}, {30.5, 70.3}, {35.2, 70.7}, {35.2, 74.4}, {33.9, 76.8}, {25.8, 77.1}, {19.8, 76.8}, {19, 76}}),
                     "A checked blanket folded at the end of the bench, for Oma's visits when the stairs wear her out."),
-          plainSpot("blue_jacket", "Blue jacket", polyShape({{36.2, 39.6}, {38.3, 35.5}, {39.6, 34.4}, {43, 34.2}, {45.1, 35.5}, {46.9, 39.6}, {46.9, 64.1}, {46.4, 64.8}, {43.5, 65.6}, {39.1, 65.6}, {36.2, 64.6}}),
+          plainSpot("blue_jacket", "Blue jacket", polyShape({{35.7, 38.5}, {37.2, 37.1}, {41.9, 34.4}, {46.9, 37.7}, {47.7, 38.7}, {47.4, 54.3}, {45.3, 57}, {37.8, 57}, {35.4, 54.3}}),
                     "Marek's blue jacket. The inside pocket gapes, its button torn off: something was pulled out in a "
                     "hurry."),
-          plainSpot("hats", "Hat shelf", polyShape({{17.7, 24}, {20.3, 22.5}, {31, 22.1}, {60.9, 22.5}, {62.2, 24}, {62.2, 25.4}, {60.7, 27.7}, {57.3, 30.1}, {25.5, 30.1}, {17.7, 25}}),
+          plainSpot("hats", "Hat shelf", polyShape({{21.9, 27.1}, {28.9, 21.5}, {50.8, 19.5}, {52.9, 19.9}, {55.5, 21.3}, {56.8, 23}, {58.1, 27.9}, {57, 29.9}, {54.2, 31.8}, {28.1, 31.8}, {21.9, 27.7}}),
                     "A beanie, Zofia's ASB cap and a straw sun hat that nobody will admit to owning."),
-          plainSpot("umbrella", "Umbrella", polyShape({{88.5, 52}, {89.6, 51.6}, {90.6, 83.8}, {90.1, 84.8}, {89.1, 85.5}, {88.5, 85.4}, {86.5, 83.4}}),
+          plainSpot("umbrella", "Umbrella", polyShape({{87, 74.8}, {88.8, 75}, {89.6, 79.7}, {89.6, 85.4}, {89.1, 85.7}, {88.3, 85}, {87.2, 80.9}}),
                     "A folding umbrella, bone dry. Nobody has come in from the rain today."),
           plainSpot("bench", "Shoe bench", polyShape({{15.9, 79.1}, {18.8, 76.2}, {35.2, 73.6}, {78.6, 73.6}, {84.1, 79.1}, {83.9, 91.4}, {16.1, 91.4}}),
                     "Three pairs are missing: Zofia's work boots, Lena's trainers and Marek's loafers. Everybody left; "
@@ -69,7 +69,7 @@ Scene hallCorridor() {
       {
           makeZoomHotspot("turntable", "Record player", rectShape(49, 39, 75, 54), "hall_turntable"),
           makeExitHotspot("door_bedroom", "Lena's door", rectShape(18.5, 11, 39.5, 58), "bedroom"),
-          plainSpot("bathroom", "Bathroom", polyShape({{44.5, 11.5}, {61.5, 11.5}, {61.5, 39.1}, {48.2, 51.8}, {44.5, 51.8}}),
+          plainSpot("bathroom", "Bathroom", polyShape({{44.5, 11.5}, {61.5, 11.5}, {61.5, 39.1}, {48.2, 52}, {44.5, 52}}),
                     "The bathroom cabinet stands open, its bottles shuffled about. Marek wasn't looking for aspirin."),
           makeZoomHotspot("sideboard", "Sideboard",
                           polyShape({{62, 50}, {82, 50}, {93, 56}, {93, 68}, {70, 68}, {62, 58}}), "hall_sideboard"),
@@ -78,7 +78,7 @@ Scene hallCorridor() {
                     "An old ribbed radiator with a pair of football socks drying on it. Lena's, size 38."),
           plainSpot("vase", "Vase", polyShape({{84.6, 37.3}, {85.4, 36.1}, {87.5, 36.5}, {88.8, 37.3}, {88.8, 51.6}, {87.2, 51.8}, {85.2, 51}}),
                     "A vase of dried lavender from somewhere sunnier than Berlin in September."),
-          plainSpot("drawers", "Chest of drawers", polyShape({{33.9, 58}, {39.6, 51.8}, {48.2, 51.8}, {62, 53.9}, {75.3, 68}, {75.3, 71.5}, {73.4, 75.2}, {36.5, 75.2}, {34.4, 71.5}}),
+          plainSpot("drawers", "Chest of drawers", polyShape({{33.9, 58}, {39.6, 52}, {48.2, 52}, {62, 53.9}, {75.3, 68}, {75.3, 73.2}, {73.4, 75.2}, {36.2, 75.2}, {34.4, 73.2}}),
                     "Every drawer of the chest is a finger's width open. Searched, and shut by someone in a hurry."),
           plainSpot("mirror", "Hall mirror", polyShape({{3.1, 13.3}, {4.2, 13.1}, {14.6, 15.2}, {14.6, 41.2}, {4.4, 46.7}, {3.1, 46.7}}),
                     "The hall mirror. I look like someone who slept through a crime in their own clothes."),
@@ -116,17 +116,17 @@ Scene hallTurntable() {
                                  journal("In the robot vacuum's dust bin I found three torn pieces of a note in "
                                          "Zofia's handwriting. Someone had hidden them where nobody ever looks.")}),
                        branchAlways({say("Nothing left in the dust bin but fluff and one of Lena's hair ties.")})}),
-          plainSpot("dyson", "Stick vacuum", polyShape({{9.6, 40.8}, {14.1, 41}, {17.4, 83}, {13.8, 87.1}, {9.9, 87.1}, {5.5, 86.3}}),
+          plainSpot("dyson", "Stick vacuum", polyShape({{74.5, 14.8}, {78.4, 14.6}, {79.7, 16.2}, {80.5, 23.4}, {80.5, 32}, {78.6, 44.5}, {76.3, 44.5}, {75, 32.6}}),
                     "A cordless stick vacuum on its wall mount. Two vacuums in one flat, and still the crumbs win."),
-          plainSpot("switch_console", "Game console", polyShape({{33.6, 56.8}, {34.1, 56.2}, {43.8, 56.1}, {43.8, 61.3}, {33.6, 61.1}}),
+          plainSpot("switch_console", "Game console", polyShape({{33.6, 56.8}, {34.1, 56.2}, {44, 56.1}, {44, 61.3}, {33.6, 61.3}}),
                     "A game console in its dock, a quorril adventure paused on the title screen."),
-          plainSpot("turntable", "Turntable", polyShape({{45.1, 44.7}, {45.8, 34}, {77.9, 34.2}, {78.9, 37.1}, {78.9, 52}, {45.3, 52}}),
+          plainSpot("turntable", "Turntable", polyShape({{45.1, 44.7}, {45.8, 34}, {75.3, 34.2}, {78.9, 43.4}, {78.9, 52}, {45.3, 52}}),
                     "A belt-drive record player from the eighties, kept with love. The stylus is new."),
-          plainSpot("glass", "Glass", polyShape({{30.5, 40.8}, {31.2, 40.4}, {35.7, 40.4}, {36.2, 40.8}, {35.9, 51.8}, {32, 52}, {30.7, 51.6}}),
+          plainSpot("glass", "Glass", polyShape({{30.5, 40.8}, {31.5, 40.4}, {35.7, 40.4}, {36.2, 40.8}, {35.9, 51.8}, {32, 52}, {30.7, 51.6}}),
                     "A glass with a ring of dried apple juice. Abandoned halfway through a song."),
           plainSpot("socket", "Socket", polyShape({{29.9, 33.8}, {31, 33}, {35.4, 33}, {36.2, 34.2}, {36.2, 36.3}, {35.2, 40.4}, {30.2, 46.9}}),
                     "One socket, four plugs: record player, console, router and the robot's dock."),
-          plainSpot("cabinet", "Record cabinet", polyShape({{15.9, 53.3}, {16.4, 52.9}, {22.1, 51.6}, {78.9, 52}, {98.4, 58.6}, {98.4, 81.4}, {94.5, 89.1}, {93.8, 89.5}, {21.1, 89.3}, {17.2, 81.4}}),
+          plainSpot("cabinet", "Record cabinet", polyShape({{16.1, 53.1}, {22.4, 51.6}, {78.9, 52}, {98.4, 58.6}, {98.4, 85}, {94.8, 89.3}, {20.6, 89.3}, {17.4, 85.2}}),
                     "A low cabinet of LPs sorted by the colour of their spines, not by artist. That's Lena."),
       });
 }
@@ -207,7 +207,7 @@ std::vector<Hotspot> sideboardHotspots() {
           {branchIf({"glasses_on"}, {say("Keys, coins, a two-złoty piece and a tram ticket from this morning. Nothing "
                                          "hidden.")}),
            branchAlways({say("A bowl of keys and loose change, a blur of metal.")})}),
-      plainSpot("tree", "Jewellery tree", polyShape({{73.7, 34}, {76.3, 20.9}, {83.3, 16.4}, {85.7, 16.4}, {90.6, 20.9}, {87.5, 30.5}, {82.6, 40.8}, {80.2, 42}, {77.3, 42}, {75.8, 41.6}, {73.7, 40}}),
+      plainSpot("tree", "Jewellery tree", polyShape({{73.4, 31.2}, {76.8, 21.3}, {83.6, 17}, {85.7, 17}, {90.6, 21.5}, {88.8, 31.4}, {82.6, 40.6}, {80.5, 41.6}, {77.6, 41.6}, {74.7, 40.4}, {74.2, 39.6}}),
                 "A little brass tree hung with bracelets and a silver chain. No earrings on its branches."),
       makeHotspot(
           "frame", "Photo frame", rectShape(22, 13, 37.5, 38),

@@ -3,29 +3,13 @@
 import math
 import random
 
+import bmesh
+import bpy
+
 from mathutils import Matrix, Vector
 
 from . import materials as M
-from .geom import box, cyl, empty, lumpy, prism, rod, sphere, torus, wire
-
-
-def jacket(f, p):
-    """A coat hanging from its hook: body, two sleeves, collar; `puffer` gives quilted rolls."""
-    w, h, dp = f.w, f.h, f.dp
-    cloth = M.fabric(p.get("color", "#2c3e5a"), sheen=0.8 if p.get("puffer") else 0.4)
-    if p.get("puffer"):
-        n = 6
-        for i in range(n):
-            z = h * (i + 0.5) / n
-            ww = w * (0.72 + 0.08 * math.sin(i))
-            lumpy(f.root, (0, dp * 0.5, z), (ww, dp * 0.8, h / n * 1.1), cloth, amount=0.12, seed=i, subdiv=2)
-    else:
-        lumpy(f.root, (0, dp * 0.5, h * 0.5), (w * 0.7, dp * 0.6, h * 0.96), cloth, amount=0.08, seed=2)
-    for sx in (-1, 1):
-        lumpy(f.root, (sx * w * 0.38, dp * 0.45, h * 0.45), (w * 0.22, dp * 0.5, h * 0.8), cloth, amount=0.1, seed=sx + 7, subdiv=2)
-    lumpy(f.root, (0, dp * 0.4, h * 0.97), (w * 0.4, dp * 0.5, h * 0.08), cloth, amount=0.1, seed=11, subdiv=2)
-    if p.get("zip", True):
-        box(f.root, (0, dp * 0.2, h * 0.5), (0.01, 0.01, h * 0.85), M.metal("#777777"), 0.002)
+from .geom import _finish, box, cyl, empty, lumpy, plane, prism, rod, sphere, torus, wire
 
 
 def jeans(f, p):
@@ -70,18 +54,6 @@ def _hung_jeans(f, denim, hook):
     cyl(f.root, (0, dp * 0.5, zb + rise), 0.004, hook - rise, wire, 8, "hook")
     box(f.root, (0, dp * 0.5 + 0.04, zb + hook), (0.008, 0.08, 0.008), wire, 0.002, "hook")
     box(f.root, (0, dp * 0.5 + 0.08, zb + hook - 0.03), (0.008, 0.008, 0.06), wire, 0.002, "hook")
-
-
-def backpack(f, p):
-    w, h, dp = f.w, f.h, f.dp
-    c = M.fabric(p.get("color", "#c8553d"), weave=300)
-    lumpy(f.root, (0, dp * 0.5, h * 0.45), (w * 0.9, dp, h * 0.88), c, amount=0.08, seed=1)
-    lumpy(f.root, (0, dp * 0.05, h * 0.3), (w * 0.7, dp * 0.35, h * 0.4), c, amount=0.1, seed=2, subdiv=2)
-    torus(f.root, (0, dp * 0.5, h * 0.92), w * 0.12, 0.01, M.fabric("#222222"), rot=(math.pi / 2, 0, math.pi / 2))
-    if p.get("lock", False):
-        box(f.root, (w * 0.15, -0.02, h * 0.58), (0.05, 0.02, 0.035), M.metal("#b89a3a", 0.3), 0.004)
-        for k in range(3):
-            cyl(f.root, (w * 0.15 - 0.015 + k * 0.015, -0.032, h * 0.58), 0.006, 0.01, M.metal("#444444"), rot=(math.pi / 2, 0, 0))
 
 
 def slumped_backpack(f, p):
@@ -155,49 +127,6 @@ def holdall(f, p):
     wire(f.root, [(x, y, 0.009) for x, y in lay([(0.05, 0.19), (0.0, 0.15), (-0.05, 0.19)])], 0.0025, M.fabric("#f6f2ea", weave=500), "piping")
 
 
-def bag(f, p):
-    """Tote or shopping bag hanging by its handles."""
-    w, h, dp = f.w, f.h, f.dp
-    c = M.fabric(p.get("color", "#e3d7bd"), pattern=p.get("pattern"), col2=p.get("col2"))
-    lumpy(f.root, (0, dp * 0.5, h * 0.4), (w, dp * 0.6, h * 0.78), c, amount=0.08, seed=p.get("seed", 1))
-    torus(f.root, (0, dp * 0.5, h * 0.8), w * 0.3, 0.012, c, rot=(math.pi / 2, 0, 0), scale=(1, 1.3, 1))
-    if p.get("papers"):
-        box(f.root, (w * 0.1, dp * 0.5, h * 0.78), (w * 0.6, 0.01, h * 0.12), M.paint("#f6f3ea", 0.7), 0.002)
-
-
-def bags(f, p):
-    n = p.get("n", 2)
-    cols = p.get("colors", ["#d9cba8", "#3b7a4a", "#e8e2d6"])
-    for i in range(n):
-        x = -f.w / 2 + f.w * (i + 0.5) / n
-        lumpy(f.root, (x, f.dp * (0.3 + 0.3 * i), f.h * 0.42), (f.w / n * 1.05, f.dp * 0.4, f.h * 0.8), M.fabric(cols[i % len(cols)]), amount=0.1, seed=i + 20)
-
-
-def crossbody(f, p):
-    w, h, dp = f.w, f.h, f.dp
-    leather = M.plastic(p.get("color", "#6b3a24"), 0.5)
-    box(f.root, (0, dp * 0.5, h * 0.18), (w, min(dp, 0.06), h * 0.34), leather, 0.015)
-    box(f.root, (0, dp * 0.3, h * 0.65), (0.012, 0.006, h * 0.7), leather, 0.002)
-
-
-def hat_shelf(f, p):
-    """A hat shelf with caps, a beanie and a folded scarf."""
-    w, h, dp = f.w, f.h, f.dp
-    box(f.root, (0, dp / 2, h * 0.1), (w, dp, 0.03), M.wood("#8a5f3a", "#b58a5c"), 0.005)
-    cols = ["#b23a2a", "#2c3e5a", "#d9b44a", "#6d7b5a", "#e8e2d6"]
-    rnd = random.Random(8)
-    n = max(3, int(w / 0.2))
-    for i in range(n):
-        x = -w / 2 + w * (i + 0.5) / n
-        c = M.fabric(cols[i % len(cols)])
-        if i % 2:
-            sphere(f.root, (x, dp / 2, h * 0.1 + 0.06), (w / n * 0.8, dp * 0.6, 0.14), c)
-        else:
-            lumpy(f.root, (x, dp / 2, h * 0.1 + 0.05), (w / n * 0.85, dp * 0.7, 0.09), c, amount=0.15, seed=i)
-    for sx in (-1, 1):
-        box(f.root, (sx * w * 0.4, dp * 0.9, h * 0.0), (0.02, 0.04, 0.12), M.metal("#222222"), 0.003)
-
-
 def plaid(f, p):
     lumpy(f.root, (0, f.dp / 2, f.h / 2), (f.w, f.dp, f.h), M.fabric(p.get("color", "#8c2f2f"), pattern="check", col2=p.get("col2", "#2f3f5f")), amount=0.2, seed=6)
 
@@ -223,14 +152,6 @@ def trainers(f, p):
         cyl(shoe, (0, L * 0.27, 0.085), W * 0.3, 0.006, dark, name="opening")
 
 
-def umbrella(f, p):
-    w, h = f.w, f.h
-    c = M.fabric(p.get("color", "#1d2a44"), sheen=0.3)
-    cyl(f.root, (0, f.dp / 2, h * 0.05), w * 0.35, h * 0.85, c, r2=w * 0.08, bevel=0)
-    cyl(f.root, (0, f.dp / 2, 0), 0.006, h * 0.06, M.metal("#999999"))
-    torus(f.root, (w * 0.18, f.dp / 2, h * 0.93), w * 0.18, 0.012, M.wood("#4a2e1c", "#6e4a30"), rot=(math.pi / 2, 0, 0))
-
-
 def towel_roll(f, p):
     """Folded tea towels in a stack."""
     n = p.get("n", 3)
@@ -238,6 +159,427 @@ def towel_roll(f, p):
     for i in range(n):
         z = f.h * (i + 0.5) / n
         lumpy(f.root, (0, f.dp / 2, z), (f.w * (0.95 - 0.04 * i), f.dp, f.h / n * 0.9), M.fabric(cols[i % len(cols)], pattern="check" if i == 1 else "stripe", col2="#f4f0e6"), amount=0.08, seed=i + 30, subdiv=2)
+
+
+def _hook(parent, at, reach, mat, name="hook"):
+    """A coat hook out of the rail: a short arm from the wall, its tip turned up."""
+    x, y, z = at
+    rod(parent, (x, y + reach, z + 0.01), (x, y, z), 0.005, mat, name, n=8)
+    rod(parent, (x, y, z), (x, y - 0.004, z + 0.025), 0.005, mat, name, n=8)
+    sphere(parent, (x, y - 0.004, z + 0.027), (0.013, 0.013, 0.013), mat, name, seg=10)
+
+
+def puffer_coat(f, p):
+    """A quilted puffer hanging from its hook by the hood's loop: the hood behind the collar,
+    sloping shoulders, two halves of horizontal channels either side of the zip, the quilted
+    sleeves hanging down its sides to knitted cuffs. `turned_out`: every pocket turned inside
+    out, the pale lining hanging out like tongues."""
+    w, h, dp = f.w, f.h, f.dp
+    col = p.get("color", "#1f2f4a")
+    shell_ = M.fabric(col, weave=500, sheen=0.95)
+    seam = M.fabric(M.darker(col, 0.55), weave=500, sheen=0.5)
+    lining = M.fabric(p.get("lining", "#b8bcc4"), weave=600, sheen=0.9)
+    rnd = random.Random(p.get("seed", 4))
+    d = dp * 0.55
+    # the back of the coat behind the channels, so no wall shows between them
+    lumpy(f.root, (0, dp * 0.62, h * 0.46), (w * 0.6, d * 0.8, h * 0.84), seam, "back", amount=0.04, seed=1, subdiv=2)
+    # the hood hangs behind the collar, its loop over the hook
+    lumpy(f.root, (0, dp * 0.62, h * 0.915), (w * 0.34, d * 0.75, h * 0.15), shell_, "hood", amount=0.12, seed=2, subdiv=2)
+    torus(f.root, (0, dp * 0.62, h * 0.99), 0.018, 0.004, seam, "loop", rot=(0, math.pi / 2, 0))
+    _hook(f.root, (0, dp * 0.62, h * 0.995), dp * 0.45, M.metal("#3a3a3a", 0.4))
+    lumpy(f.root, (0, dp * 0.36, h * 0.865), (w * 0.38, d * 0.6, h * 0.07), shell_, "collar", amount=0.08, seed=3, subdiv=2)
+    # the channels: each row two puffed halves, narrower over the sloping shoulders
+    n, z0, z1 = 8, h * 0.03, h * 0.85
+    rh = (z1 - z0) / n
+    for i in range(n):
+        z = z0 + rh * (i + 0.5)
+        t = (z - z0) / (z1 - z0)
+        hw = w * (0.31 - 0.02 * t) if t < 0.8 else w * (0.29 - 0.55 * (t - 0.8))
+        for sx in (-1, 1):
+            ww = hw - 0.012
+            lumpy(f.root, (sx * (0.008 + ww / 2) + rnd.uniform(-0.004, 0.004), dp * 0.45 + rnd.uniform(-0.005, 0.005), z),
+                  (ww, d * 0.62, rh * 1.08), shell_, "channel", amount=0.06, seed=10 + 2 * i + (sx > 0), subdiv=2)
+    # the sleeves: quilted tubes from the shoulders down the sides, a touch apart at the cuffs
+    for k, sx in enumerate((-1, 1)):
+        top, bot = Vector((sx * w * 0.37, dp * 0.42, h * 0.8)), Vector((sx * w * 0.405, dp * 0.34, h * 0.2))
+        sphere(f.root, top + Vector((-sx * w * 0.03, 0.01, 0.01)), (w * 0.2, d * 0.62, h * 0.1), shell_, "shoulder")
+        m = 6
+        for j in range(m):
+            q = top.lerp(bot, (j + 0.5) / m)
+            lumpy(f.root, q, (w * (0.175 - 0.01 * j / m), d * 0.55, (top - bot).length / m * 1.1), shell_, "sleeve",
+                  amount=0.06, seed=40 + 7 * k + j, subdiv=2).rotation_euler = (0, sx * 0.06, 0)
+        cyl(f.root, bot - Vector((0, 0, h * 0.045)), w * 0.065, h * 0.05, M.fabric(M.darker(col, 0.7), weave=120), 16, "cuff")
+    # the zip down the front, its pull up under the collar
+    box(f.root, (0, dp * 0.12, (z0 + z1) / 2), (0.018, 0.012, z1 - z0), seam, 0.003, "placket")
+    box(f.root, (0, dp * 0.1, (z0 + z1) / 2), (0.006, 0.008, z1 - z0), M.metal("#8a8a8a", 0.35), 0.001, "zip")
+    box(f.root, (0, dp * 0.08, h * 0.8), (0.012, 0.006, 0.03), M.metal("#b0b0b0", 0.3), 0.002, "pull")
+    if p.get("turned_out"):
+        # two hip pockets and the chest pocket, all turned out: the slit, and the pale bag of
+        # the lining hanging out of it, its bottom lifting off the coat
+        for k, (x, z, L, ww, tilt) in enumerate(((-w * 0.17, h * 0.36, h * 0.19, w * 0.12, 0.12),
+                                                   (w * 0.17, h * 0.35, h * 0.17, w * 0.115, -0.16),
+                                                   (w * 0.14, h * 0.69, h * 0.12, w * 0.085, -0.08))):
+            box(f.root, (x, dp * 0.09, z), (ww * 1.1, 0.012, 0.012), M.paint("#141a26", 0.9), 0.003, "slit", rot=(0, tilt * 0.6, 0))
+            tongue = sphere(f.root, (x + math.sin(tilt) * L * 0.45, dp * 0.03, z - L * 0.5), (ww, 0.03, L), lining, "pocket_lining")
+            tongue.rotation_euler = (-0.4, tilt, 0)
+            d_ = tongue.modifiers.new("disp", "DISPLACE")
+            d_.texture = bpy.data.textures.new(f"tongue{k}", "CLOUDS")
+            d_.texture.noise_scale = 0.05
+            d_.strength = 0.008
+            d_.texture_coords = "GLOBAL"
+            # the bag's root, squeezed where it comes out of the slit
+            sphere(f.root, (x, dp * 0.07, z - 0.006), (ww * 0.85, 0.025, 0.03), lining, "pocket_root", rot=(0, tilt * 0.6, 0))
+
+
+def hung_jacket(f, p):
+    """A cotton jacket hanging from its hook by the loop in its collar: the collar turned down
+    with its points, the shoulders dropping to the sleeves down its sides, buttons down the left
+    front, two flapped chest pockets, the band round the hem. `open`: unbuttoned, its fronts
+    have fallen apart, wider at the hem; the right one's edge turns back so its checked lining
+    shows, with the inside pocket gaping, the pocket's button torn off, loose threads where it
+    was."""
+    w, h, dp = f.w, f.h, f.dp
+    col = p.get("color", "#3a6fb0")
+    cloth = M.fabric(col, weave=450, sheen=0.35)
+    dark = M.fabric(M.darker(col, 0.78), weave=450, sheen=0.3)
+    button = M.plastic(p.get("button", "#2a241e"), 0.35)
+    d = dp * 0.5
+    yf = dp * 0.25
+    opened = p.get("open", False)
+    _hook(f.root, (0, dp * 0.6, h * 0.985), dp * 0.45, M.metal("#3a3a3a", 0.4))
+    torus(f.root, (0, dp * 0.6, h * 0.975), 0.014, 0.003, dark, "loop", rot=(0, math.pi / 2, 0))
+    # the body, a little wider at the hem than under the collar
+    body = lumpy(f.root, (0, dp * 0.5, h * 0.48), (w * 0.66, d, h * 0.86), cloth, "body", amount=0.05, seed=5, subdiv=2)
+    body.rotation_euler = (0, 0.01, 0)
+    # the shoulders slope down from the collar to the sleeves
+    for sx in (-1, 1):
+        sphere(f.root, (sx * w * 0.26, dp * 0.45, h * 0.86), (w * 0.36, d * 0.9, h * 0.09), cloth, "shoulder")
+    # the collar: a band round the neck and its two points lying on the fronts
+    lumpy(f.root, (0, dp * 0.4, h * 0.92), (w * 0.36, d * 0.55, h * 0.06), dark, "collar", amount=0.06, seed=3, subdiv=2)
+    for sx in (-1, 1):
+        pts = [(sx * w * 0.17, h * 0.93), (sx * w * 0.015, h * 0.9), (sx * w * 0.06, h * 0.8)]
+        prism(f.root, [(x, z) for x, z in pts], 0, 0.008, dark, "collar_point", bevel=0.002).matrix_parent_inverse = Matrix.Identity(4)
+    for ob in [o for o in f.root.children if o.name.startswith("collar_point")]:
+        ob.rotation_euler = (math.pi / 2, 0, 0)
+        ob.location = (0, yf - 0.012, 0)
+    if opened:
+        # between the fronts the inside shows, in shadow: a wedge, wider at the hem
+        check = M.fabric(p.get("lining", "#8a7a64"), weave=500, sheen=0.6)
+        shade = M.fabric(M.darker(p.get("lining", "#8a7a64"), 0.3), weave=500)
+        wedge = [(-w * 0.03, h * 0.82), (w * 0.03, h * 0.82), (w * 0.13, h * 0.03), (-w * 0.05, h * 0.03)]
+        ob = prism(f.root, wedge, 0, 0.006, shade, "inside", bevel=0.0)
+        ob.rotation_euler, ob.location = (math.pi / 2, 0, 0), (0, yf - 0.004, 0)
+        # the right front's edge turned back: a strip of the lining, the inside pocket on it
+        facing = [(w * 0.03, h * 0.82), (w * 0.1, h * 0.8), (w * 0.25, h * 0.62), (w * 0.29, h * 0.05), (w * 0.13, h * 0.03)]
+        ob = prism(f.root, facing, 0, 0.01, check, "facing", bevel=0.003)
+        ob.rotation_euler, ob.location = (math.pi / 2, 0, 0), (0, yf - 0.012, 0)
+        wire(f.root, [(w * 0.1, yf - 0.016, h * 0.8), (w * 0.25, yf - 0.016, h * 0.62), (w * 0.29, yf - 0.016, h * 0.05)], 0.004, dark, "fold")
+        # the inside pocket gapes open, its mouth a dark slot pulled wide, the jetting round it
+        # and the pocket bag bulging under it
+        px, pz = w * 0.15, h * 0.6
+        sphere(f.root, (px, yf - 0.024, pz - 0.045), (w * 0.14, 0.01, 0.085), M.fabric(M.darker(p.get("lining", "#8a7a64"), 0.8), weave=500), "pocket_bag")
+        box(f.root, (px, yf - 0.03, pz), (w * 0.16, 0.006, 0.022), dark, 0.003, "pocket_jet", rot=(0, -0.25, 0))
+        sphere(f.root, (px, yf - 0.034, pz - 0.002), (w * 0.14, 0.006, 0.026), M.paint("#0a0a0c", 0.95), "pocket_mouth", rot=(0, -0.25, 0))
+        # where its button was, under the mouth: a few loose threads
+        thread = M.fabric("#e0d8c0", weave=100)
+        bx, bz = px + 0.004, pz - 0.03
+        for dx, dz in ((0.008, -0.016), (-0.006, -0.02), (0.001, -0.013), (0.013, -0.007), (-0.01, -0.008)):
+            rod(f.root, (bx, yf - 0.036, bz), (bx + dx, yf - 0.039, bz + dz), 0.0012, thread, "thread", n=4)
+        box(f.root, (bx, yf - 0.035, bz), (0.008, 0.003, 0.008), M.paint("#3a2424", 0.9), 0.001, "threads_stub")
+    # buttons down the left front, unbuttoned
+    for i in range(5):
+        z = h * (0.76 - i * 0.16)
+        cyl(f.root, (-w * 0.06, yf - 0.004, z), 0.009, 0.006, button, 12, "button", rot=(math.pi / 2, 0, 0))
+    # flapped chest pockets, the hem band
+    for sx in (-1, 1):
+        x = sx * w * 0.2 + (w * 0.06 if opened and sx > 0 else 0)
+        box(f.root, (x, yf - 0.002, h * 0.66), (w * 0.16, 0.01, h * 0.065), dark, 0.004, "flap")
+        cyl(f.root, (x, yf - 0.008, h * 0.655), 0.006, 0.005, button, 10, "flap_button", rot=(math.pi / 2, 0, 0))
+    for x0_, x1_ in (((-w * 0.33, -w * 0.05), (w * 0.13 if opened else w * 0.0, w * 0.33)) if opened else ((-w * 0.33, w * 0.33),)):
+        box(f.root, ((x0_ + x1_) / 2, yf + 0.004, h * 0.06), (x1_ - x0_, 0.016, h * 0.07), dark, 0.005, "band")
+    # the sleeves hanging down the sides, in front of the body's edges
+    for k, sx in enumerate((-1, 1)):
+        top, bot = Vector((sx * w * 0.37, dp * 0.35, h * 0.84)), Vector((sx * w * 0.39, dp * 0.28, h * 0.14))
+        sl = lumpy(f.root, (top + bot) / 2, (w * 0.2, d * 0.55, (top - bot).length), cloth, "sleeve", amount=0.07, seed=20 + k, subdiv=2)
+        sl.rotation_euler = (0, sx * 0.03, 0)
+        box(f.root, bot + Vector((0, -0.004, 0.02)), (w * 0.2, d * 0.56, h * 0.045), dark, 0.006, "cuff")
+
+
+def _shoe(parent, kind, x, y, yaw, L, mats, k):
+    """One shoe of a pair, toe towards us: `kind` slipper, sandal, ankle_boot, welly, pump or
+    trainer, L long."""
+    s = empty(kind, Matrix.Translation((x, y, 0)) @ Matrix.Rotation(math.radians(yaw), 4, "Z"))
+    s.parent = parent
+    W = L * 0.36
+    up, sole = mats
+    inside = M.paint("#201c18", 0.9)
+    if kind == "slipper":
+        lumpy(s, (0, 0, 0.02), (W * 1.05, L, 0.035), up, "slipper", amount=0.08, seed=k, subdiv=2)
+        lumpy(s, (0, -L * 0.18, 0.045), (W, L * 0.58, 0.05), up, "slipper_top", amount=0.1, seed=k + 5, subdiv=2)
+        sphere(s, (0, L * 0.2, 0.04), (W * 0.7, L * 0.45, 0.012), inside, "opening")
+    elif kind == "sandal":
+        box(s, (0, 0, 0.012), (W, L, 0.024), sole, 0.006, "sole")
+        for j, yy in enumerate((-L * 0.25, 0.0, L * 0.3)):
+            torus(s, (0, yy, 0.024), W * 0.45, 0.006, up, "strap", rot=(0, math.pi / 2, 0), scale=(1.0, 1.0, 0.55))
+    elif kind in ("ankle_boot", "welly"):
+        tall = 0.13 if kind == "ankle_boot" else 0.2
+        box(s, (0, 0, 0.01), (W * 1.02, L, 0.02), sole, 0.005, "sole")
+        lumpy(s, (0, -L * 0.12, 0.045), (W, L * 0.76, 0.06), up, "foot", amount=0.05, seed=k, subdiv=2)
+        cyl(s, (0, L * 0.22, 0.02), W * 0.48, tall, up, 20, "shaft", r2=W * 0.5 if kind == "welly" else W * 0.44)
+        cyl(s, (0, L * 0.22, 0.02 + tall - 0.004), W * 0.4, 0.005, inside, 16, "opening", bevel=0)
+        if kind == "ankle_boot":
+            box(s, (0, L * 0.36, 0.02), (W * 0.6, L * 0.2, 0.035), sole, 0.004, "heel")
+    elif kind == "pump":
+        # a court shoe on its heel: the sole slopes down to the toe
+        box(s, (0, L * 0.42, 0.035), (W * 0.35, W * 0.35, 0.07), sole, 0.003, "heel")
+        box(s, (0, 0.0, 0.04), (W * 0.85, L, 0.008), sole, 0.003, "insole", rot=(-0.28, 0, 0))
+        lumpy(s, (0, -L * 0.3, 0.025), (W * 0.85, L * 0.4, 0.04), up, "vamp", amount=0.05, seed=k, subdiv=2)
+        for sx in (-1, 1):
+            box(s, (sx * W * 0.4, L * 0.15, 0.06), (0.006, L * 0.55, 0.03), up, 0.003, "side", rot=(-0.28, 0, 0))
+        box(s, (0, L * 0.44, 0.1), (W * 0.8, 0.006, 0.03), up, 0.003, "back")
+    elif kind == "kids":
+        box(s, (0, 0, 0.012), (W, L, 0.024), sole, 0.008, "sole")
+        lumpy(s, (0, L * 0.02, 0.045), (W * 0.92, L * 0.8, 0.055), up, "upper", amount=0.05, seed=k, subdiv=2)
+        box(s, (0, -L * 0.08, 0.07), (W * 0.9, 0.03, 0.012), M.plastic("#f2f0ea", 0.5), 0.004, "velcro")
+        cyl(s, (0, L * 0.25, 0.066), W * 0.3, 0.006, inside, 16, "opening")
+    return s
+
+
+def shoe_bench(f, p):
+    """The shoe bench by the door: the top, a shelf of shoes below it in pairs, toes to the
+    front, with the gaps where the pairs that went out stood (`pairs`: a kind or None per slot,
+    left to right)."""
+    w, h, dp = f.w, f.h, f.dp
+    from .furniture import _wood
+    wd = _wood(p)
+    box(f.root, (0, dp / 2, h - 0.02), (w, dp, 0.04), wd, 0.008, "top")
+    box(f.root, (0, dp / 2, 0.12), (w, dp, 0.025), wd, 0.006, "shelf")
+    for sx in (-1, 0, 1):
+        box(f.root, (sx * (w / 2 - 0.03), dp / 2, h / 2), (0.04, dp, h), wd, 0.006, "side")
+    kinds = p.get("pairs", ["slipper", "sandal", None, "ankle_boot", "welly", None, "pump", None])
+    looks = {"slipper": ("#8a8e96", "#5a5e66"), "sandal": ("#3a2418", "#c89a68"), "ankle_boot": ("#5a3420", "#2a1e16"),
+             "welly": ("#3f6a3a", "#2a3a28"), "pump": ("#a8262e", "#2a1a1a"), "kids": ("#d84a6a", "#f4f2ec")}
+    inner = w - 0.12 - 0.04
+    n = len(kinds)
+    L = min(dp * 0.75, 0.26)
+    for i, kind in enumerate(kinds):
+        x = -inner / 2 + inner * (i + 0.5) / n + (0.02 if i >= n // 2 else -0.02)
+        if kind is None:
+            continue
+        up, so = looks[kind]
+        mats = (M.fabric(up, weave=300, sheen=0.4) if kind in ("slipper",) else M.plastic(up, 0.45 if kind != "welly" else 0.3),
+                M.plastic(so, 0.6))
+        gap = inner / n * 0.2
+        for j, sx in enumerate((-1, 1)):
+            _shoe(f.root, kind, x + sx * gap, dp * 0.42 + (0.01 if j else -0.01), sx * (3 + 2 * (i % 3)), L, mats, i * 2 + j).location.z = 0.1325
+
+
+def three_hats(f, p):
+    """The hat shelf (seen from below) with, along its front edge, a knitted beanie, a red cap
+    with white ASB letters tipped back against the wall and a wide straw sun hat propped up
+    against it, its brim towards us."""
+    w, h, dp = f.w, f.h, f.dp
+    z = h * 0.1 + 0.015
+    box(f.root, (0, dp / 2, h * 0.1), (w, dp, 0.03), M.wood("#8a5f3a", "#b58a5c"), 0.005, "shelf")
+    for sx in (-1, 1):
+        box(f.root, (sx * w * 0.4, dp * 0.9, h * 0.0), (0.02, 0.04, 0.12), M.metal("#222222"), 0.003, "bracket")
+
+    def group(name, x, y, tilt, yaw=0.0):
+        g = empty(name, Matrix.Identity(4))
+        g.parent = f.root
+        g.location, g.rotation_euler = (x, y, z), (tilt, 0, yaw)
+        return g
+
+    # the beanie, slouched at the front: a knitted dome, its ribbed cuff turned up, a bobble
+    bc = p.get("beanie", "#2e5a7a")
+    knit = M.fabric(bc, weave=90, sheen=0.2)
+    rib = M.fabric(M.darker(bc, 0.75), weave=60)
+    g = group("beanie", -w * 0.3, dp * 0.35, 0.15)
+    _dome(g, (0, 0, 0.045), (0.098, 0.092, 0.14), knit, "beanie")
+    cyl(g, (0, 0, 0.0), 0.1, 0.06, M.fabric(M.darker(bc, 0.88), weave=60), 28, "cuff", bevel=0.01)
+    for k in range(16):
+        a = 2 * math.pi * k / 16
+        box(g, (0.101 * math.cos(a), 0.101 * math.sin(a), 0.03), (0.005, 0.005, 0.056), rib, 0.0, "rib", rot=(0, 0, a))
+    lumpy(g, (0, 0.0, 0.2), (0.075, 0.075, 0.07), M.fabric("#ece6da", weave=40), "bobble", amount=0.3, seed=3, subdiv=2)
+    # the cap at the front edge, tipped forward, its peak over the edge, ASB across its front
+    red_c = p.get("cap", "#c0242c")
+    red = M.fabric(red_c, weave=350, sheen=0.4)
+    g = group("cap", -w * 0.02, 0.075, 0.9, 0.1)
+    g.location.z += 0.07
+    _dome(g, (0, 0, 0), (0.095, 0.1, 0.08), red, "crown")
+    box(g, (0, -0.145, 0.004), (0.17, 0.1, 0.008), red, 0.004, "peak", rot=(0.08, 0, 0))
+    sphere(g, (0, 0, 0.078), (0.02, 0.02, 0.012), red, "button")
+    logo = M.svg_texture(M.svg_doc(240, 110, '<text x="120" y="86" font-family="sans-serif" font-weight="bold" font-size="88" '
+                                            'fill="#ffffff" text-anchor="middle">ASB</text>', red_c), 240, 110, 0.7)
+    plane(g, (0, -0.093, 0.032), 0.11, 0.05, logo, "asb", rot=(math.pi / 2 - 0.45, 0, 0))
+    # the straw hat stood on its brim's edge against the wall, its crown towards us
+    straw = M.fabric(p.get("straw", "#d8bf84"), weave=160, sheen=0.2)
+    g = group("straw_hat", w * 0.29, dp * 0.72, math.pi / 2 - 0.2, 0.06)
+    cyl(g, (0, 0.21, 0), 0.21, 0.008, straw, 40, "brim", bevel=0.003)
+    cyl(g, (0, 0.21, 0.004), 0.086, 0.09, straw, 32, "crown", r2=0.076, bevel=0.02)
+    cyl(g, (0, 0.21, 0.009), 0.088, 0.024, M.fabric("#3a2a22", weave=300), 32, "band", bevel=0.002)
+
+
+def _dome(parent, c, s, mat, name="dome"):
+    """The upper half of an ellipsoid with semi-axes s, its open rim on c."""
+    bm = bmesh.new()
+    bmesh.ops.create_uvsphere(bm, u_segments=28, v_segments=14, radius=1.0)
+    bmesh.ops.delete(bm, geom=[v for v in bm.verts if v.co.z < -1e-4], context="VERTS")
+    bmesh.ops.scale(bm, vec=Vector(s), verts=bm.verts)
+    me = bpy.data.meshes.new(name)
+    bm.to_mesh(me)
+    bm.free()
+    ob = bpy.data.objects.new(name, me)
+    ob.location = c
+    for poly in me.polygons:
+        poly.use_smooth = True
+    ob.modifiers.new("solid", "SOLIDIFY").thickness = 0.004
+    return _finish(ob, mat, parent)
+
+
+def folding_umbrella(f, p):
+    """A folding umbrella, furled in its sleeve and leaning against the wall at the bench's end:
+    a short fat roll of canopy, the strap round it with its press stud, the handle up top with
+    its wrist loop."""
+    w, h, dp = f.w, f.h, f.dp
+    col = p.get("color", "#1d2a44")
+    c = M.fabric(col, weave=500, sheen=0.7)
+    lean = p.get("lean", 0.2)
+    L = h / math.cos(lean)
+    base = Vector((0, dp * 0.3, 0.0))
+    tip = base + Vector((0, math.sin(lean) * L, math.cos(lean) * L))
+    ax = (tip - base).normalized()
+    r = min(w * 0.3, 0.034)
+    rot = Vector((0, 0, 1)).rotation_difference(ax).to_euler()
+    cyl(f.root, base, 0.006, L * 0.06, M.metal("#9a9a9a"), 10, "ferrule", rot=rot)
+    cyl(f.root, base + ax * L * 0.05, r * 0.65, L * 0.7, c, 24, "furled", rot=rot, r2=r, bevel=0.006)
+    # the folds of the canopy: a few soft ribs down the roll
+    for k in range(5):
+        a = 2 * math.pi * k / 5 + 0.3
+        off = Matrix.Rotation(rot.x, 3, "X") @ Vector((math.cos(a) * r * 0.85, math.sin(a) * r * 0.85, 0))
+        rod(f.root, base + ax * L * 0.1 + off * 0.75, base + ax * L * 0.72 + off, 0.004, M.fabric(M.darker(col, 0.8), weave=500), "fold", n=6)
+    cyl(f.root, base + ax * L * 0.42, r * 1.02, 0.028, M.fabric(M.darker(col, 0.7), weave=300), 24, "strap", rot=rot, bevel=0.004)
+    sphere(f.root, base + ax * L * 0.435 + Vector((0, -r * 1.05, 0)), (0.012, 0.006, 0.012), M.metal("#c0c0c0", 0.3), "stud")
+    cyl(f.root, base + ax * L * 0.75, r * 0.75, L * 0.24, M.plastic("#1a1a1a", 0.45), 20, "handle", rot=rot, bevel=0.008)
+    torus(f.root, tip + Vector((0, -0.02, -0.05)), 0.03, 0.003, M.fabric("#1a1a1a", weave=300), "wrist_strap",
+          rot=(math.pi / 2 - 0.3, 0.2, 0), scale=(0.6, 1.0, 1.0))
+
+
+def _strap(parent, pts, wd, th, mat, name="strap"):
+    """A flat strap along a polyline in the x,z plane of the wall (y constant per point)."""
+    for a, b in zip(pts, pts[1:]):
+        a, b = Vector(a), Vector(b)
+        v = b - a
+        box(parent, (a + b) / 2, (wd, th, v.length + th), mat, 0.002, name, rot=Vector((0, 0, 1)).rotation_difference(v.normalized()).to_euler())
+
+
+def canvas_tote(f, p):
+    """A canvas tote hanging from its hook by its long handles, its mouth sagging open: a water
+    bottle's cap, an envelope and a red lanyard with white ASB letters peeking out, the lanyard's
+    end hanging over the edge."""
+    w, h, dp = f.w, f.h, f.dp
+    canvas = M.fabric(p.get("color", "#e3d7bd"), weave=260, sheen=0.2)
+    seam = M.fabric(M.darker(p.get("color", "#e3d7bd"), 0.75), weave=260)
+    top = h * 0.56
+    _hook(f.root, (0, dp * 0.7, h * 0.99), dp * 0.3, M.metal("#3a3a3a", 0.4))
+    body = lumpy(f.root, (0, dp * 0.55, top * 0.5), (w * 0.86, dp * 0.55, top), canvas, "tote", amount=0.07, seed=2, subdiv=2)
+    body.rotation_euler = (0, 0.02, 0)
+    box(f.root, (0, dp * 0.26, top * 0.06), (w * 0.8, 0.006, 0.006), seam, 0.0, "seam")
+    # the handles from the hook down to the mouth's corners
+    for sx in (-1, 1):
+        _strap(f.root, [(0, dp * 0.62, h * 0.985), (sx * w * 0.05, dp * 0.5, h * 0.9), (sx * w * 0.26, dp * 0.35, top * 0.96)], 0.03, 0.006, seam, "handle")
+    # the mouth sags open: the dark inside between the front and back
+    sphere(f.root, (0, dp * 0.5, top * 0.97), (w * 0.76, dp * 0.36, 0.05), M.paint("#2a261e", 0.95), "inside")
+    lumpy(f.root, (0, dp * 0.29, top * 0.95), (w * 0.86, 0.02, 0.04), canvas, "hem", amount=0.1, seed=4, subdiv=2)
+    # the water bottle standing in it, its cap and the top of its body out of the mouth
+    bx = -w * 0.2
+    cyl(f.root, (bx, dp * 0.55, top * 0.6), 0.036, top * 0.55, M.metal(p.get("bottle", "#2f8a7a"), 0.35), 24, "bottle")
+    cyl(f.root, (bx, dp * 0.55, top * 0.6 + top * 0.55), 0.024, 0.035, M.plastic("#1e1e1e", 0.4), 20, "bottle_cap")
+    torus(f.root, (bx, dp * 0.55, top * 1.15 + 0.045), 0.014, 0.004, M.plastic("#1e1e1e", 0.4), "bottle_loop", rot=(0, math.pi / 2, 0))
+    # the envelope's top edge behind it
+    env = box(f.root, (w * 0.06, dp * 0.45, top * 1.0), (w * 0.36, 0.004, top * 0.3), M.paint("#f6f3ec", 0.7), 0.001, "envelope")
+    env.rotation_euler = (0, -0.1, 0)
+    # the lanyard: its strap out over the front edge, hanging down with the card holder
+    red = M.fabric("#c0242c", weave=400)
+    lx = w * 0.22
+    _strap(f.root, [(lx - 0.02, dp * 0.45, top * 1.0), (lx, dp * 0.27, top * 0.99), (lx + 0.01, dp * 0.24, top * 0.7)], 0.016, 0.002, red, "lanyard")
+    logo = M.svg_texture(M.svg_doc(60, 240, '<text x="30" y="150" font-family="sans-serif" font-weight="bold" font-size="40" fill="#ffffff" '
+                                          'text-anchor="middle" transform="rotate(90 30 120)">ASB</text>', "#c0242c"), 60, 240, 0.7)
+    plane(f.root, (lx + 0.008, dp * 0.24 - 0.003, top * 0.8), 0.016, 0.07, logo, "lanyard_print")
+    box(f.root, (lx + 0.01, dp * 0.23, top * 0.64), (0.055, 0.004, 0.08), M.plastic("#e8f0f4", 0.2), 0.003, "card_holder")
+
+
+def locked_backpack(f, p):
+    """A school backpack on its hook by the top loop: the rounded body, a front pocket, the main
+    zip round the top with its two pulls brought together in the middle and chained shut with a
+    small brass three-dial combination padlock."""
+    w, h, dp = f.w, f.h, f.dp
+    col = p.get("color", "#7b4fb0")
+    c = M.fabric(col, weave=300, sheen=0.4)
+    trim = M.fabric(M.darker(col, 0.6), weave=300)
+    zip_ = M.plastic("#1e1a24", 0.5)
+    _hook(f.root, (0, dp * 0.7, h * 0.985), dp * 0.3, M.metal("#3a3a3a", 0.4))
+    torus(f.root, (0, dp * 0.7, h * 0.95), 0.028, 0.007, trim, "loop", rot=(0, math.pi / 2, 0), scale=(1.0, 0.6, 1.0))
+    lumpy(f.root, (0, dp * 0.55, h * 0.45), (w * 0.86, dp * 0.85, h * 0.88), c, "body", amount=0.06, seed=1, subdiv=3)
+    # the main zip round the front of the body, up one side, across the top, down the other
+    zt = h * 0.74
+    yz = dp * 0.07
+    run = [(-w * 0.33, yz + 0.02, h * 0.56), (-w * 0.3, yz + 0.006, zt - 0.02), (-w * 0.24, yz, zt), (w * 0.24, yz, zt), (w * 0.3, yz + 0.006, zt - 0.02),
+           (w * 0.33, yz + 0.02, h * 0.56)]
+    wire(f.root, run, 0.005, zip_, "zip")
+    # the front pocket with its own zip
+    lumpy(f.root, (0, dp * 0.15, h * 0.25), (w * 0.68, dp * 0.3, h * 0.36), c, "pocket", amount=0.05, seed=2, subdiv=2)
+    rod(f.root, (-w * 0.22, -dp * 0.03, h * 0.38), (w * 0.22, -dp * 0.03, h * 0.38), 0.0045, zip_, "pocket_zip", n=8)
+    # the two pulls meet in the middle, the padlock's shackle through both
+    steel = M.metal("#b8b8b0", 0.3)
+    brass = M.metal("#b89a3a", 0.3)
+    for sx in (-1, 1):
+        box(f.root, (sx * 0.012, yz - 0.008, zt - 0.018), (0.01, 0.004, 0.03), steel, 0.002, "pull", rot=(0, sx * 0.3, 0))
+    lz = zt - 0.065
+    ly = yz - 0.016
+    torus(f.root, (0, ly, lz + 0.03), 0.014, 0.003, steel, "shackle", rot=(math.pi / 2, 0, 0), scale=(1.0, 1.4, 1.0))
+    box(f.root, (0, ly, lz), (0.038, 0.016, 0.03), brass, 0.004, "padlock")
+    # its three number wheels along the bottom
+    for k in range(3):
+        cyl(f.root, (-0.011 + 0.011 * k, ly - 0.005, lz - 0.008), 0.0055, 0.008, M.metal("#3a3a3a", 0.4), 12, "dial",
+            rot=(0, math.pi / 2, 0), bevel=0.0005)
+
+
+def crossbody_bag(f, p):
+    """A small leather crossbody bag hanging from its hook by its long strap: the strap's two
+    sides down to the bag, the flap over its front with a brass clasp."""
+    w, h, dp = f.w, f.h, f.dp
+    leather = M.plastic(p.get("color", "#6b3a24"), 0.5)
+    dark = M.plastic(M.darker(p.get("color", "#6b3a24"), 0.7), 0.5)
+    bh = h * 0.36
+    _hook(f.root, (0, dp * 0.6, h * 0.99), dp * 0.35, M.metal("#3a3a3a", 0.4))
+    for sx in (-1, 1):
+        _strap(f.root, [(0, dp * 0.55, h * 0.98), (sx * w * 0.36, dp * 0.4, bh * 0.95)], 0.016, 0.004, dark, "strap")
+    lumpy(f.root, (0, dp * 0.5, bh * 0.5), (w * 0.82, min(dp * 0.5, 0.05), bh), leather, "bag", amount=0.04, seed=3, subdiv=2)
+    lumpy(f.root, (0, dp * 0.5 - min(dp * 0.25, 0.025) - 0.004, bh * 0.7), (w * 0.8, 0.01, bh * 0.62), dark, "flap", amount=0.03, seed=4, subdiv=2)
+    box(f.root, (0, dp * 0.5 - min(dp * 0.25, 0.025) - 0.012, bh * 0.44), (0.02, 0.006, 0.014), M.metal("#c8a84a", 0.3), 0.002, "clasp")
+
+
+def shopping_bags(f, p):
+    """Shopping bags on one hook, their handles bunched over it: a green cloth bag in front, a
+    paper one behind with the greengrocer's receipt sticking out of its mouth."""
+    w, h, dp = f.w, f.h, f.dp
+    _hook(f.root, (0, dp * 0.7, h * 0.99), dp * 0.3, M.metal("#3a3a3a", 0.4))
+    kraft = M.paint(p.get("paper", "#b8946a"), 0.8)
+    green = M.fabric(p.get("color", "#3b7a4a"), weave=260)
+    # the paper bag behind, its folded top, a handle of twisted paper
+    bh = h * 0.66
+    lumpy(f.root, (w * 0.2, dp * 0.65, bh * 0.5), (w * 0.6, dp * 0.4, bh), kraft, "paper_bag", amount=0.03, seed=5, subdiv=2)
+    for sx in (-1, 1):
+        wire(f.root, [(w * 0.2 + sx * w * 0.18, dp * 0.5, bh * 0.98), (sx * 0.01, dp * 0.6, h * 0.98)], 0.004, M.paint("#8a6a44", 0.8), "paper_handle")
+    # the receipt out of its mouth, a few printed lines on it
+    slip = M.svg_texture(M.svg_doc(80, 220, "".join(f'<rect x="10" y="{20 + 14 * k}" width="{40 + (k * 13) % 25}" height="5" fill="#6a6a6a"/>' for k in range(12)), "#f6f4ee"), 80, 220, 0.6)
+    plane(f.root, (w * 0.36, dp * 0.44, bh * 1.05), 0.05, 0.14, slip, "receipt", rot=(math.pi / 2, -0.3, 0))
+    # the cloth bag in front, hanging slack
+    gh = h * 0.72
+    lumpy(f.root, (-w * 0.18, dp * 0.3, gh * 0.5), (w * 0.6, dp * 0.3, gh), green, "cloth_bag", amount=0.12, seed=6, subdiv=3)
+    for sx in (-1, 1):
+        _strap(f.root, [(-w * 0.18 + sx * w * 0.2, dp * 0.2, gh * 0.97), (sx * 0.008, dp * 0.55, h * 0.98)], 0.022, 0.004, green, "handle")
 
 
 BUILDERS = {k: v for k, v in globals().items() if callable(v) and getattr(v, "__module__", None) == __name__ and not k.startswith("_")}

@@ -12,7 +12,7 @@ import bpy
 from mathutils import Vector
 
 from . import materials as M
-from .geom import box, cyl, lumpy, plane, prism, rod, sphere, torus
+from .geom import box, cyl, lumpy, plane, prism, rod, sphere
 
 OAK = ("#8a5f3a", "#b58a5c")
 WALNUT = ("#4a2e1c", "#6e4a30")
@@ -63,7 +63,6 @@ def cabinet(f, p):
         for sx in (-1, 1):
             for sy in (0.1, 0.9):
                 cyl(f.root, (sx * (w / 2 - 0.05), dp * sy, 0), 0.015, legs, M.metal("#333333"))
-
 
 
 PINE = ("#b98a52", "#ddb47a")
@@ -345,7 +344,6 @@ def door(f, p):
         plane(leaf, (0, -0.026, -lh / 2 + 1.5), 0.22, 0.16, p["sign"], "sign")
 
 
-
 def _cut(root, c, s, hits):
     """Cuts a box (centre c, size s in root's space) out of every object named in `hits` that it
     reaches: a doorway through the room's wall and its skirting."""
@@ -535,21 +533,6 @@ def radiator(f, p):
         box(f.root, (x, -0.03, h - 0.215), (0.09, 0.06, 0.035), sock, 0.012)
         for z in (h - 0.025, h - 0.055):
             box(f.root, (x, -0.012, z), (0.092, 0.004, 0.014), M.fabric("#f4f2ec"), 0.002)
-
-
-def bench(f, p):
-    """Shoe bench: slatted top, shelf of shoes below."""
-    w, h, dp = f.w, f.h, f.dp
-    wd = _wood(p)
-    box(f.root, (0, dp / 2, h - 0.02), (w, dp, 0.04), wd, 0.008)
-    box(f.root, (0, dp / 2, 0.12), (w, dp, 0.025), wd, 0.006)
-    for sx in (-1, 0, 1):
-        box(f.root, (sx * (w / 2 - 0.03), dp / 2, h / 2), (0.04, dp, h), wd, 0.006)
-    cols = ["#2b2b2b", "#b8452f", "#e9e6de", "#3b4a6b", "#6a4a30"]
-    for i in range(int(w / 0.16)):
-        x = -w / 2 + 0.12 + i * 0.16
-        c = M.plastic(cols[i % len(cols)], 0.6)
-        lumpy(f.root, (x, dp * 0.45, 0.17), (0.09, dp * 0.8, 0.08), c, amount=0.1, seed=i)
 
 
 def bed(f, p):

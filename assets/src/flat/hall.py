@@ -22,15 +22,19 @@ TOP = 0.414
 SCENES = {
     "hall_coats": [
         S(None, "panel", ("wall",), 0.04, rect=(8, 31, 92, 35), key="rail", mat=M.wood("#6e4a30", "#9a6a44")),
-        S("hats", "hat_shelf", ("wall",), 0.3),
-        S("puffer", "jacket", ("wall", 0.05), 0.25, color="#1f2f4a", puffer=True),
-        S("blue_jacket", "jacket", ("wall", 0.05), 0.2, color="#3a6fb0"),
-        S("crossbody", "crossbody", ("wall", 0.03), 0.08),
-        S("bags", "bags", ("wall", 0.03), 0.15, n=2),
-        S("tote", "bag", ("wall", 0.03), 0.15, color="#e3d7bd", papers=True),
-        S("backpack", "backpack", ("wall", 0.03), 0.25, color="#7b4fb0", lock=True),
-        S("umbrella", "umbrella", ("z", 0.0), 0.06, rect=(86, 52, 92, 86)),
-        S("bench", "bench", ("z", 0), 0.38),
+        S("hats", "three_hats", ("wall",), 0.3),
+        # the puffer with every pocket turned out; Marek's jacket fallen open on its hook
+        S("puffer", "puffer_coat", ("wall", 0.05), 0.25, color="#1f2f4a", turned_out=True),
+        S("blue_jacket", "hung_jacket", ("wall", 0.05), 0.2, rect=(35.5, 34.4, 47.5, 57), color="#4a78b0", open=True),
+        S("crossbody", "crossbody_bag", ("wall", 0.03), 0.08),
+        S("bags", "shopping_bags", ("wall", 0.03), 0.15),
+        S("tote", "canvas_tote", ("wall", 0.03), 0.15, color="#c8b48c"),
+        # Lena's backpack, its zips chained shut with the padlock
+        S("backpack", "locked_backpack", ("wall", 0.03), 0.25, color="#7b4fb0"),
+        # the folding umbrella leans against the wall at the bench's end
+        S("umbrella", "folding_umbrella", ("z", 0.0), 0.06, rect=(86.5, 75, 91, 86), color="#2a6a8a"),
+        # the bench's gaps: Zofia's work boots, Lena's trainers, Marek's loafers
+        S("bench", "shoe_bench", ("z", 0), 0.38),
         S("plaid", "plaid", ("top", "bench"), 0.3),
     ],
     "hall_corridor": [

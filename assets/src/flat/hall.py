@@ -52,7 +52,7 @@ SCENES = {
         # the chest of drawers in front of the sideboard and the record player on it are the
         # close-up's (one model)
         S("sideboard", "cabinet", ("z", 0), 0.45, rect=(62, 50, 93, 68), cols=3, wood=("#4a2e1c", "#6e4a30"), legs=0.12),
-        S("vase", "vase", ("top", "sideboard"), 0.12),
+        S("vase", "lavender_vase", ("top", "sideboard"), 0.12),
         # a runner down the corridor past the chest, Lena's trainers kicked off at her door
         S(None, "rug", ("z", 0), 1.35, rect=(-22, 60, 20, 100), color="#5e3430", pattern=None, border="#cdbb98"),
         S(None, "trainers", ("z", 0), 0.26, rect=(19, 59.6, 30, 62.3)),

@@ -7,7 +7,7 @@ the mister and a hair tie."""
 import math
 import random
 
-from mathutils import Matrix
+from mathutils import Matrix, Vector
 
 from . import materials as M
 from .geom import Frame, box, cyl, empty, lumpy, plane, prism, rod, sphere, torus, wire
@@ -431,6 +431,32 @@ def vase(f, p):
         z = h * rnd.uniform(0.7, 1.0)
         box(f.root, (rnd.uniform(-0.02, 0.02), f.dp / 2, z / 2 + h * 0.2), (0.004, 0.004, z - h * 0.3), M.leaf("#6a7a4a"), 0.0, rot=(0, rnd.uniform(-0.3, 0.3), 0))
         sphere(f.root, (rnd.uniform(-w * 0.3, w * 0.3), f.dp / 2, z), (w * 0.14, w * 0.1, w * 0.25), M.leaf("#c8a86a"))
+
+
+def lavender_vase(f, p):
+    """A tall glazed vase of dried lavender: a loose bunch of bare grey-green stalks fanning out
+    of its neck, each ending in a spike of tiny dusty-violet florets."""
+    w, h, dp = f.w, f.h, f.dp
+    r = min(w, dp) * 0.35
+    neck_z = h * 0.55
+    cyl(f.root, (0, dp / 2, 0), r, neck_z, M.ceramic(p.get("color", "#3a6a8a")), r2=min(w, dp) * 0.2, name="vase")
+    stalk = M.leaf("#66704e")
+    bloom = M.fabric(p.get("bloom", "#7a6a9c"), weave=300, sheen=0.2)
+    rnd = random.Random(p.get("seed", 7))
+    for i in range(p.get("n", 28)):
+        a = rnd.uniform(0, 2 * math.pi)
+        lean = rnd.uniform(0.05, 0.32)
+        top_z = h * rnd.uniform(0.88, 1.0)
+        length = top_z - neck_z * 0.6
+        base = Vector((math.cos(a) * r * 0.25, dp / 2 + math.sin(a) * r * 0.25, neck_z * 0.6))
+        tip = base + Vector((math.cos(a) * lean * length, math.sin(a) * lean * length * 0.6, length))
+        rod(f.root, base, tip, 0.0022, stalk, "stalk", n=5)
+        # the spike: little whorls of florets, tighter towards the tip
+        ax = (tip - base).normalized()
+        for k in range(7):
+            c = tip - ax * (0.0055 * k + rnd.uniform(0, 0.0015))
+            s = 0.0065 - 0.0005 * k
+            sphere(f.root, c, (s, s, s * 1.4), bloom, "florets", seg=6)
 
 
 def porcelain_fox(f, p):

@@ -76,7 +76,7 @@ Scene hallCorridor() {
           makeZoomHotspot("map", "Map", rectShape(73.5, 10, 87, 28.5), "cu_map"),
           plainSpot("radiator", "Radiator", polyShape({{1.3, 55.3}, {2.1, 53.9}, {3.6, 52.7}, {9.9, 49.2}, {12.2, 49.2}, {13.5, 49.8}, {13.5, 50.8}, {12.2, 54.7}, {10.7, 57}, {7.6, 59.8}, {4.2, 61.5}, {1.3, 61.3}}),
                     "An old ribbed radiator with a pair of football socks drying on it. Lena's, size 38."),
-          plainSpot("vase", "Vase", polyShape({{84.6, 37.3}, {85.4, 36.1}, {87.5, 36.5}, {88.8, 37.3}, {88.8, 51.6}, {87.2, 51.8}, {85.2, 51}}),
+          plainSpot("vase", "Vase", polyShape({{83.9, 38.5}, {88.5, 37.9}, {89.3, 38.1}, {90.4, 39.1}, {88.8, 51.6}, {87, 51.8}, {85.7, 51.4}}),
                     "A vase of dried lavender from somewhere sunnier than Berlin in September."),
           plainSpot("drawers", "Chest of drawers", polyShape({{33.9, 58}, {39.6, 52}, {48.2, 52}, {62, 53.9}, {75.3, 68}, {75.3, 73.2}, {73.4, 75.2}, {36.2, 75.2}, {34.4, 73.2}}),
                     "Every drawer of the chest is a finger's width open. Searched, and shut by someone in a hurry."),

@@ -344,6 +344,18 @@ def door(f, p):
         plane(leaf, (0, -0.026, -lh / 2 + 1.5), 0.22, 0.16, p["sign"], "sign")
 
 
+def _bulb(parent, name, at, watts, color, size):
+    """A point light of `watts` at `at` in parent's space: a lamp's bulb, a ceiling light."""
+    light = bpy.data.lights.new(name, "POINT")
+    light.energy = watts
+    light.color = color
+    light.shadow_soft_size = size
+    ob = bpy.data.objects.new(name, light)
+    bpy.context.scene.collection.objects.link(ob)
+    ob.parent = parent
+    ob.location = at
+
+
 def _cut(root, c, s, hits):
     """Cuts a box (centre c, size s in root's space) out of every object named in `hits` that it
     reaches: a doorway through the room's wall and its skirting."""
@@ -467,14 +479,7 @@ def bathroom_door(f, p):
     rod(f.root, (cx0 - 0.08, yb - 0.25, zf + 0.86), (cx0 + 0.05, yb - 0.3, zf + 0.88), 0.02, M.plastic("#3a6fb0", 0.3))
     box(f.root, (cx0 - 0.18, yb - 0.35, zf + 0.874), (0.13, 0.03, 0.012), M.plastic("#f0f0f0", 0.4), 0.006, "tube", rot=(0, 0, 0.5))
     # the bathroom's ceiling light, left on
-    L = bpy.data.lights.new("bath_light", "POINT")
-    L.energy = p.get("light", 45)
-    L.color = (1.0, 0.92, 0.8)
-    L.shadow_soft_size = 0.1
-    lo = bpy.data.objects.new("bath_light", L)
-    bpy.context.scene.collection.objects.link(lo)
-    lo.parent = f.root
-    lo.location = (0.1, y1 + D * 0.45, H - 0.3)
+    _bulb(f.root, "bath_light", (0.1, y1 + D * 0.45, H - 0.3), p.get("light", 45), (1.0, 0.92, 0.8), 0.1)
 
 
 def window(f, p):
@@ -650,15 +655,7 @@ def lamp_table(f, p):
     cyl(f.root, (0, f.dp / 2, h * 0.5), w * 0.5, h * 0.5, M.fabric(p.get("shade", "#efe3c8"), sheen=0.1), r2=w * 0.32, bevel=0)
     if p.get("on", True):
         sphere(f.root, (0, f.dp / 2, h * 0.65), (w * 0.15,) * 3, M.emission("#ffd9a0", 40))
-        import bpy
-        light = bpy.data.lights.new("lamp_light", "POINT")
-        light.energy = p.get("watts", 25)
-        light.color = (1.0, 0.78, 0.5)
-        light.shadow_soft_size = 0.05
-        ob = bpy.data.objects.new("lamp_light", light)
-        bpy.context.scene.collection.objects.link(ob)
-        ob.parent = f.root
-        ob.location = (0, f.dp / 2, h * 0.62)
+        _bulb(f.root, "lamp_light", (0, f.dp / 2, h * 0.62), p.get("watts", 25), (1.0, 0.78, 0.5), 0.05)
 
 
 def lamp_pendant(f, p):

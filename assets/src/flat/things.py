@@ -125,46 +125,12 @@ def earring(f, p):
     torus(f.root, (0, f.dp / 2, s * 0.8), s * 0.12, s * 0.02, gold, rot=(math.pi / 2, 0, 0))
 
 
-def jewellery_dish(f, p):
-    """A dish of costume earrings, glass and tin, red and gold, where the real one hides."""
-    w, h = f.w, f.h
-    cyl(f.root, (0, f.dp / 2, 0), w * 0.5, h * 0.3, M.ceramic("#e9e0cf"), r2=w * 0.55)
-    rnd = random.Random(p.get("seed", 7))
-    for i in range(p.get("n", 9)):
-        x = rnd.uniform(-w * 0.38, w * 0.38)
-        y = f.dp / 2 + rnd.uniform(-f.dp * 0.3, f.dp * 0.3)
-        col = ["#b0263a", "#d8b04a", "#a83248", "#c9c9c9", "#e06a7a"][i % 5]
-        sphere(f.root, (x, y, h * 0.35), (w * 0.1, w * 0.08, w * 0.12), M.plastic(col, 0.15))
-        torus(f.root, (x, y, h * 0.35), w * 0.07, w * 0.01, M.metal("#d8b04a", 0.3), rot=(rnd.uniform(0, 3), 0, rnd.uniform(0, 3)))
-
-
 def hoops(f, p):
     w, h = f.w, f.h
     # `spread`: the hoops' centres off the middle, in widths; `wire`: the wire's thickness, in radii
     spread, wire = p.get("spread", 0.22), p.get("wire", 0.18)
     for k, sx in enumerate((-spread, spread)):
         torus(f.root, (sx * w, f.dp / 2, h * 0.5), min(w * 0.24, h * 0.45), min(w * 0.24, h * 0.45) * wire, M.metal("#d8b04a", 0.25), rot=(math.pi / 2 - 0.9 + k * 0.3, 0, 0))
-
-
-def thread(f, p):
-    """Thread spools, the purple one in front."""
-    w, h = f.w, f.h
-    cols = p.get("colors", ["#7b2fbf", "#2f6fb5", "#e8e2d6"])
-    n = len(cols)
-    if p.get("lying"):
-        # spools tipped over on their sides, one behind the other, the first in front
-        r, L = w * 0.16, w * 0.7
-        for i, c in enumerate(cols):
-            y = r * 1.15 + i * r * 2.3
-            cyl(f.root, (-L / 2, y, r), r * 0.85, L, M.fabric(c, weave=800), rot=(0, math.pi / 2, 0))
-            for x0 in (-L / 2 - 0.004, L / 2 - 0.004):
-                cyl(f.root, (x0, y, r), r, 0.008, M.wood("#d8c4a0", "#e8d8b8"), rot=(0, math.pi / 2, 0))
-        return
-    for i, c in enumerate(cols):
-        x = -w / 2 + w * (i + 0.5) / n
-        cyl(f.root, (x, f.dp * (0.3 + 0.2 * i), 0), w / n * 0.4, h * 0.8, M.fabric(c, weave=800))
-        cyl(f.root, (x, f.dp * (0.3 + 0.2 * i), 0), w / n * 0.46, h * 0.08, M.wood("#d8c4a0", "#e8d8b8"))
-        cyl(f.root, (x, f.dp * (0.3 + 0.2 * i), h * 0.8), w / n * 0.46, h * 0.08, M.wood("#d8c4a0", "#e8d8b8"))
 
 
 def sewing_box(f, p):
@@ -216,28 +182,6 @@ def box_lid(f, p):
     w, h = f.w, f.h
     box(f.root, (0, f.dp * 0.5, h / 2), (w, 0.03, h), M.wood("#9a6a3e", "#c08c58"), 0.008, rot=(-0.15, 0, 0))
     box(f.root, (0, f.dp * 0.5 - 0.02, h / 2), (w * 0.85, 0.01, h * 0.8), M.fabric("#c9b48a", pattern="check", col2="#b59a6a"), 0.004, rot=(-0.15, 0, 0))
-
-
-def jewellery_tree(f, p):
-    w, h = f.w, f.h
-    gold = M.metal("#c59b4a", 0.3)
-    cyl(f.root, (0, f.dp / 2, 0), w * 0.3, 0.02, gold)
-    cyl(f.root, (0, f.dp / 2, 0), 0.008, h * 0.9, gold)
-    for k, z in enumerate((0.45, 0.62, 0.78)):
-        for sx in (-1, 1):
-            box(f.root, (sx * w * 0.2, f.dp / 2, h * z), (w * 0.4, 0.006, 0.006), gold, 0.002, rot=(0, sx * 0.4, 0))
-            for j in range(2):
-                cyl(f.root, (sx * w * (0.12 + 0.18 * j), f.dp / 2, h * (z - 0.18)), 0.002, h * 0.16, M.metal("#d8d8d8"))
-                sphere(f.root, (sx * w * (0.12 + 0.18 * j), f.dp / 2, h * (z - 0.19)), (0.012,) * 3, M.plastic(["#2f6fb5", "#e8e2d6", "#3f8a2f"][k], 0.1))
-
-
-def keys_bowl(f, p):
-    w, h = f.w, f.h
-    cyl(f.root, (0, f.dp / 2, 0), w * 0.3, h * 0.5, M.ceramic("#2f5d6a"), r2=w * 0.48)
-    rnd = random.Random(3)
-    for i in range(5):
-        box(f.root, (rnd.uniform(-w * 0.25, w * 0.25), f.dp / 2 + rnd.uniform(-0.03, 0.03), h * 0.5), (0.05, 0.02, 0.004), M.metal("#c9b46a", 0.3), 0.002, rot=(0, 0, rnd.uniform(0, 3)))
-        cyl(f.root, (rnd.uniform(-w * 0.25, w * 0.25), f.dp / 2 + rnd.uniform(-0.03, 0.03), h * 0.48), 0.012, 0.003, M.metal("#b88a3a", 0.3))
 
 
 def tube(f, p):
@@ -330,14 +274,6 @@ def robot(f, p):
     box(f.root, (0, -0.002, h * 0.45), (w * 0.5, 0.01, h * 0.4), M.plastic("#333", 0.1), 0.004)
 
 
-def stick_vacuum(f, p):
-    w, h = f.w, f.h
-    cyl(f.root, (0, f.dp / 2, h * 0.1), 0.018, h * 0.75, M.metal("#8a3ab8", 0.3))
-    cyl(f.root, (0, f.dp / 2, h * 0.78), w * 0.25, h * 0.15, M.plastic("#bdbdbd", 0.2))
-    box(f.root, (0, f.dp / 2, h * 0.04), (w * 0.9, f.dp * 0.8, h * 0.08), M.plastic("#333", 0.3), 0.01)
-
-
-
 def docked_stick_vacuum(f, p):
     """A cordless stick vacuum hung in its wall dock (the wall at the back, y = dp): the bracket
     with its charging lead running down the wall to a socket low down, the handheld body in the
@@ -421,16 +357,6 @@ def flowers(f, p):
         x, z = rnd.uniform(-w * 0.35, w * 0.35), h * rnd.uniform(0.6, 0.95)
         box(f.root, (x / 2, f.dp / 2, (h * 0.4 + z) / 2), (0.004, 0.004, z - h * 0.3), M.leaf("#4a7a3a"), 0.0)
         sphere(f.root, (x, f.dp / 2, z), (w * 0.16,) * 3, M.plastic(["#d94a6a", "#f0c030", "#f4f0f0", "#7b5fc0"][i % 4], 0.6))
-
-
-def vase(f, p):
-    w, h = f.w, f.h
-    cyl(f.root, (0, f.dp / 2, 0), min(w, f.dp) * 0.35, h * 0.55, M.ceramic(p.get("color", "#3a6a8a")), r2=min(w, f.dp) * 0.2)
-    rnd = random.Random(3)
-    for i in range(6):
-        z = h * rnd.uniform(0.7, 1.0)
-        box(f.root, (rnd.uniform(-0.02, 0.02), f.dp / 2, z / 2 + h * 0.2), (0.004, 0.004, z - h * 0.3), M.leaf("#6a7a4a"), 0.0, rot=(0, rnd.uniform(-0.3, 0.3), 0))
-        sphere(f.root, (rnd.uniform(-w * 0.3, w * 0.3), f.dp / 2, z), (w * 0.14, w * 0.1, w * 0.25), M.leaf("#c8a86a"))
 
 
 def lavender_vase(f, p):

@@ -161,8 +161,9 @@ def towel_roll(f, p):
         lumpy(f.root, (0, f.dp / 2, z), (f.w * (0.95 - 0.04 * i), f.dp, f.h / n * 0.9), M.fabric(cols[i % len(cols)], pattern="check" if i == 1 else "stripe", col2="#f4f0e6"), amount=0.08, seed=i + 30, subdiv=2)
 
 
-def _hook(parent, at, reach, mat, name="hook"):
-    """A coat hook out of the rail: a short arm from the wall, its tip turned up."""
+def _hook(parent, at, reach, name="hook"):
+    """A dark metal coat hook out of the rail: a short arm from the wall, its tip turned up."""
+    mat = M.metal("#3a3a3a", 0.4)
     x, y, z = at
     rod(parent, (x, y + reach, z + 0.01), (x, y, z), 0.005, mat, name, n=8)
     rod(parent, (x, y, z), (x, y - 0.004, z + 0.025), 0.005, mat, name, n=8)
@@ -186,7 +187,7 @@ def puffer_coat(f, p):
     # the hood hangs behind the collar, its loop over the hook
     lumpy(f.root, (0, dp * 0.62, h * 0.915), (w * 0.34, d * 0.75, h * 0.15), shell_, "hood", amount=0.12, seed=2, subdiv=2)
     torus(f.root, (0, dp * 0.62, h * 0.99), 0.018, 0.004, seam, "loop", rot=(0, math.pi / 2, 0))
-    _hook(f.root, (0, dp * 0.62, h * 0.995), dp * 0.45, M.metal("#3a3a3a", 0.4))
+    _hook(f.root, (0, dp * 0.62, h * 0.995), dp * 0.45)
     lumpy(f.root, (0, dp * 0.36, h * 0.865), (w * 0.38, d * 0.6, h * 0.07), shell_, "collar", amount=0.08, seed=3, subdiv=2)
     # the channels: each row two puffed halves, narrower over the sloping shoulders
     n, z0, z1 = 8, h * 0.03, h * 0.85
@@ -246,7 +247,7 @@ def hung_jacket(f, p):
     d = dp * 0.5
     yf = dp * 0.25
     opened = p.get("open", False)
-    _hook(f.root, (0, dp * 0.6, h * 0.985), dp * 0.45, M.metal("#3a3a3a", 0.4))
+    _hook(f.root, (0, dp * 0.6, h * 0.985), dp * 0.45)
     torus(f.root, (0, dp * 0.6, h * 0.975), 0.014, 0.003, dark, "loop", rot=(0, math.pi / 2, 0))
     # the body, a little wider at the hem than under the collar
     body = lumpy(f.root, (0, dp * 0.5, h * 0.48), (w * 0.66, d, h * 0.86), cloth, "body", amount=0.05, seed=5, subdiv=2)
@@ -481,7 +482,7 @@ def canvas_tote(f, p):
     canvas = M.fabric(p.get("color", "#e3d7bd"), weave=260, sheen=0.2)
     seam = M.fabric(M.darker(p.get("color", "#e3d7bd"), 0.75), weave=260)
     top = h * 0.56
-    _hook(f.root, (0, dp * 0.7, h * 0.99), dp * 0.3, M.metal("#3a3a3a", 0.4))
+    _hook(f.root, (0, dp * 0.7, h * 0.99), dp * 0.3)
     body = lumpy(f.root, (0, dp * 0.55, top * 0.5), (w * 0.86, dp * 0.55, top), canvas, "tote", amount=0.07, seed=2, subdiv=2)
     body.rotation_euler = (0, 0.02, 0)
     box(f.root, (0, dp * 0.26, top * 0.06), (w * 0.8, 0.006, 0.006), seam, 0.0, "seam")
@@ -518,7 +519,7 @@ def locked_backpack(f, p):
     c = M.fabric(col, weave=300, sheen=0.4)
     trim = M.fabric(M.darker(col, 0.6), weave=300)
     zip_ = M.plastic("#1e1a24", 0.5)
-    _hook(f.root, (0, dp * 0.7, h * 0.985), dp * 0.3, M.metal("#3a3a3a", 0.4))
+    _hook(f.root, (0, dp * 0.7, h * 0.985), dp * 0.3)
     torus(f.root, (0, dp * 0.7, h * 0.95), 0.028, 0.007, trim, "loop", rot=(0, math.pi / 2, 0), scale=(1.0, 0.6, 1.0))
     lumpy(f.root, (0, dp * 0.55, h * 0.45), (w * 0.86, dp * 0.85, h * 0.88), c, "body", amount=0.06, seed=1, subdiv=3)
     # the main zip round the front of the body, up one side, across the top, down the other
@@ -552,7 +553,7 @@ def crossbody_bag(f, p):
     leather = M.plastic(p.get("color", "#6b3a24"), 0.5)
     dark = M.plastic(M.darker(p.get("color", "#6b3a24"), 0.7), 0.5)
     bh = h * 0.36
-    _hook(f.root, (0, dp * 0.6, h * 0.99), dp * 0.35, M.metal("#3a3a3a", 0.4))
+    _hook(f.root, (0, dp * 0.6, h * 0.99), dp * 0.35)
     for sx in (-1, 1):
         _strap(f.root, [(0, dp * 0.55, h * 0.98), (sx * w * 0.36, dp * 0.4, bh * 0.95)], 0.016, 0.004, dark, "strap")
     lumpy(f.root, (0, dp * 0.5, bh * 0.5), (w * 0.82, min(dp * 0.5, 0.05), bh), leather, "bag", amount=0.04, seed=3, subdiv=2)
@@ -564,7 +565,7 @@ def shopping_bags(f, p):
     """Shopping bags on one hook, their handles bunched over it: a green cloth bag in front, a
     paper one behind with the greengrocer's receipt sticking out of its mouth."""
     w, h, dp = f.w, f.h, f.dp
-    _hook(f.root, (0, dp * 0.7, h * 0.99), dp * 0.3, M.metal("#3a3a3a", 0.4))
+    _hook(f.root, (0, dp * 0.7, h * 0.99), dp * 0.3)
     kraft = M.paint(p.get("paper", "#b8946a"), 0.8)
     green = M.fabric(p.get("color", "#3b7a4a"), weave=260)
     # the paper bag behind, its folded top, a handle of twisted paper

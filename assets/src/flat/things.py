@@ -623,11 +623,9 @@ def _reel(f, x, y, z, L, rf, col, left=1.0, standing=False, yaw=0.0):
         cyl(f.root, (x + u * ca, y + u * sa, z + rf), rf, t, spool, name="flange", rot=ax)
     cyl(f.root, (x - L / 2 * ca, y - L / 2 * sa, z + rf), rc, L, spool, name="core", rot=ax)
     u = -L / 2 + t
-    if left < 0.3:
-        # the last few turns of a reel nearly used up: a thin band at one end, the core bare
-        cyl(f.root, (x + u * ca, y + u * sa, z + rf), rw, (L - 2 * t) * 0.55, M.fabric(col, weave=800), name="winding", rot=ax)
-    else:
-        cyl(f.root, (x + u * ca, y + u * sa, z + rf), rw, L - 2 * t, M.fabric(col, weave=800), name="winding", rot=ax)
+    # the last few turns of a reel nearly used up lie in a thin band at one end, the core bare
+    span = (L - 2 * t) * (0.55 if left < 0.3 else 1.0)
+    cyl(f.root, (x + u * ca, y + u * sa, z + rf), rw, span, M.fabric(col, weave=800), name="winding", rot=ax)
 
 
 def thread_reels(f, p):

@@ -158,7 +158,7 @@ Scene magnets() {
                              "magnet every morning.")}),
                branchAlways({say("A souvenir magnet of Hackescher Markt, its courtyards in bright enamel. Berlin for "
                                  "tourists.")})}),
-          plainSpot("m_cards", "Postcards", polyShape({{5.5, 49}, {42.4, 48}, {44.5, 86.9}, {7.6, 88.1}}),
+          plainSpot("m_cards", "Postcards", polyShape({{5.2, 48.8}, {26.3, 48}, {43.8, 50}, {44.8, 71.5}, {31.5, 85.9}, {10.4, 85}, {6.5, 69.9}}),
                     "Postcards from the Baltic: Hel, Jastarnia, a gull with a stolen chip. This family's holidays all "
                     "face the sea."),
           plainSpot("m_hood", "Cooker hood", polyShape({{0, 2.3}, {100, 2.3}, {100, 90.6}, {0, 90.6}}),

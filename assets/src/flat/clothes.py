@@ -9,6 +9,7 @@ import bpy
 from mathutils import Matrix, Vector
 
 from . import materials as M
+from .furniture import PINE
 from .geom import _finish, box, cyl, empty, lumpy, plane, prism, rod, sphere, torus, wire
 
 
@@ -30,17 +31,47 @@ def jeans(f, p):
     box(f.root, (-w * 0.2, -0.004, h * 0.75), (w * 0.25, 0.01, h * 0.14), M.fabric("#34507a"), 0.006, "pocket")
 
 
+def _flat(parent, pts, y0, y1, mat, name, bevel=0.003):
+    """A flat piece cut to the outline `pts` in the frame's (x, z), from depth y0 to y1."""
+    ob = prism(parent, pts, -y1, -y0, mat, name, bevel)
+    ob.rotation_euler = (math.pi / 2, 0, 0)
+    return ob
+
+
+def _seam(parent, a, b, mat, y):
+    """A line of yellow topstitching on the denim from (x, z) a to b, at depth y."""
+    (ax, az), (bx, bz) = a, b
+    box(parent, ((ax + bx) / 2, y, (az + bz) / 2), (0.004, 0.003, math.hypot(bx - ax, bz - az)), mat, 0.0, "seam",
+        rot=(0, math.atan2(bx - ax, bz - az), 0))
+
+
 def _hung_jeans(f, denim, hook):
+    """Seen from the back: the seat under the waistband, the yoke and two patch pockets, the legs
+    tapering apart below the crotch to turned-up hems, yellow topstitching along every seam."""
     w, h, dp = f.w, f.h, f.dp
     dark = M.fabric("#34507a")
-    lumpy(f.root, (0, dp * 0.5, h * 0.87), (w * 0.96, dp * 0.8, h * 0.24), denim, amount=0.06, seed=5)
+    cuff = M.fabric("#6a88b0", weave=400, sheen=0.2)
+    thread = M.fabric("#c89a4a")
+    crotch = h * 0.66
+    lumpy(f.root, (0, dp * 0.5, h * 0.84), (w * 0.98, dp * 0.8, h * 0.3), denim, "seat", amount=0.05, seed=5)
     for k, sx in enumerate((-1, 1)):
-        leg = lumpy(f.root, (sx * w * 0.235, dp * 0.5, h * 0.4), (w * 0.47, dp * 0.6, h * 0.8), denim, amount=0.07, seed=6 + k, subdiv=2)
-        leg.rotation_euler = (0, sx * 0.015, 0)
-        box(f.root, (sx * w * 0.235, dp * 0.18, h * 0.4), (0.005, 0.004, h * 0.74), M.fabric("#c89a4a"), 0.0, "seam")
-        box(f.root, (sx * w * 0.22, dp * 0.08, h * 0.8), (w * 0.3, 0.01, h * 0.1), dark, 0.006, "pocket")
-    box(f.root, (0, dp * 0.12, h * 0.975), (w, 0.02, h * 0.05), dark, 0.004, "waistband")
-    for sx in (-0.3, 0, 0.3):
+        top, hem_in, hem_out = (sx * 0.49 * w, h * 0.75), (sx * 0.07 * w, h * 0.03), (sx * 0.45 * w, h * 0.03)
+        _flat(f.root, [(sx * 0.012 * w, crotch), (0, h * 0.75), top, hem_out, hem_in], dp * 0.25, dp * 0.75, denim, "leg")
+        # the turned-up hem, a band of the paler inside of the cloth
+        box(f.root, (sx * 0.26 * w, dp * 0.5, h * 0.045), (w * 0.4, dp * 0.56, h * 0.05), cuff, 0.004, "hem")
+        _seam(f.root, (sx * 0.485 * w, h * 0.72), (sx * 0.452 * w, h * 0.08), thread, dp * 0.24)
+        _seam(f.root, (sx * 0.02 * w, crotch - 0.01), (sx * 0.075 * w, h * 0.08), thread, dp * 0.24)
+        # the patch pocket, a blunt pentagon with its top hem stitched across
+        cx, pw, ph, pt = sx * 0.24 * w, w * 0.3, h * 0.15, h * 0.86
+        _flat(f.root, [(cx - pw / 2, pt), (cx + pw / 2, pt), (cx + pw / 2, pt - ph * 0.75), (cx, pt - ph), (cx - pw / 2, pt - ph * 0.75)],
+              dp * 0.06, dp * 0.1, dark, "pocket", 0.002)
+        _seam(f.root, (cx - pw * 0.45, pt - 0.012), (cx + pw * 0.45, pt - 0.012), thread, dp * 0.055)
+        # the yoke's seam dips from the hip to the middle of the back
+        _seam(f.root, (sx * 0.49 * w, h * 0.915), (0, h * 0.88), thread, dp * 0.09)
+    _seam(f.root, (0, h * 0.88), (0, crotch), thread, dp * 0.09)
+    box(f.root, (0, dp * 0.08, h * 0.975), (w, 0.02, h * 0.05), dark, 0.004, "waistband")
+    box(f.root, (w * 0.3, dp * 0.05, h * 0.965), (w * 0.16, 0.004, h * 0.035), M.plastic("#8a5a3a", 0.6), 0.002, "patch")
+    for sx in (-0.46, -0.2, 0, 0.2, 0.46):
         box(f.root, (sx * w, dp * 0.05, h * 0.975), (0.012, 0.012, h * 0.055), dark, 0.002, "belt_loop")
     # the hanger: a wire bar through the clips, shoulders up to a hook over the mirror's top
     wire = M.metal("#b8b8b8", 0.3)
@@ -152,13 +183,45 @@ def trainers(f, p):
         cyl(shoe, (0, L * 0.27, 0.085), W * 0.3, 0.006, dark, name="opening")
 
 
-def towel_roll(f, p):
-    """Folded tea towels in a stack."""
-    n = p.get("n", 3)
-    cols = p.get("colors", ["#f0ece0", "#b8322a", "#3a5f8a"])
+TOWEL_LOOKS = (("#f0ece0", "stripe", "#b8322a"), ("#b8322a", "check", "#f4f0e6"),
+               ("#f0ece0", "stripe", "#3a5f8a"), ("#e9e2cf", None, None))
+
+
+def tea_towels(f, p):
+    """Folded tea towels, each a soft slab a finger thick with its fold towards us, piled a little
+    askew; `looks` (ground, pattern, stripe colour) cycle up the pile. `stool`: the pile sits
+    on a low pine step stool that fills the lower part of the frame; `loop`: the top towel's
+    hanging loop lies out at its corner."""
+    w, h, dp = f.w, f.h, f.dp
+    looks = [tuple(l) for l in p.get("looks", TOWEL_LOOKS)]
+    n, t = p.get("n", 1), p.get("t", 0.016)
+    z = 0.0
+    if p.get("stool"):
+        wood = M.wood(*PINE)
+        top = h - n * t
+        # the top on two side boards, a rail at the back under it and a low step between them
+        box(f.root, (0, dp / 2, top - 0.012), (w * 1.04, dp * 0.96, 0.024), wood, 0.004, "stool_top")
+        for sx in (-1, 1):
+            box(f.root, (sx * w * 0.44, dp / 2, (top - 0.024) / 2), (0.02, dp * 0.86, top - 0.024), wood, 0.003, "stool_side")
+        box(f.root, (0, dp * 0.9, top - 0.07), (w * 0.86, 0.018, 0.07), wood, 0.003, "stool_rail")
+        box(f.root, (0, dp * 0.5, top * 0.45), (w * 0.86, dp * 0.6, 0.02), wood, 0.003, "stool_step")
+        z = top
+    rnd = random.Random(p.get("seed", 5))
     for i in range(n):
-        z = f.h * (i + 0.5) / n
-        lumpy(f.root, (0, f.dp / 2, z), (f.w * (0.95 - 0.04 * i), f.dp, f.h / n * 0.9), M.fabric(cols[i % len(cols)], pattern="check" if i == 1 else "stripe", col2="#f4f0e6"), amount=0.08, seed=i + 30, subdiv=2)
+        ground, pattern, stripe = looks[i % len(looks)]
+        cloth = M.fabric(ground, weave=300, pattern=pattern, col2=stripe)
+        ww, dd = w * rnd.uniform(0.9, 0.97), dp * rnd.uniform(0.88, 0.95)
+        x, y, yaw = rnd.uniform(-0.01, 0.01), dp / 2 + rnd.uniform(-0.008, 0.008), rnd.uniform(-0.05, 0.05)
+        # folded once more on top: the upper half stops short of the back, so the towel shows
+        # its layers (same width, so the stripes run on across the fold)
+        for k, (sd, dy) in enumerate(((1.0, 0.0), (0.9, -0.05))):
+            layer = lumpy(f.root, (x, y + dd * dy, z + t * (0.25 + 0.5 * k)), (ww, dd * sd, t * 0.55), cloth,
+                          "towel", amount=0.9, seed=2 * i + k + 30, subdiv=2)
+            layer.rotation_euler = (0, 0, yaw)
+        z += t
+    if p.get("loop"):
+        ground, pattern, stripe = looks[(n - 1) % len(looks)]
+        torus(f.root, (w * 0.4, dp * 0.06, z - t * 0.2), 0.018, 0.003, M.fabric(stripe or ground), rot=(0, 0, 0.4))
 
 
 def _hook(parent, at, reach, name="hook"):

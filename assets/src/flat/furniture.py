@@ -308,8 +308,6 @@ def table(f, p):
         if p.get("back"):
             # and a board across the back from the shelf up to the top
             box(f.root, (0, dp * 0.96, (p["shelf"] + h - 0.04) / 2), (w - 0.11, 0.018, h - 0.04 - p["shelf"]), wd, 0.004, "back")
-    if "cloth" in p:
-        box(f.root, (0, dp / 2, h + 0.002), (w * 0.6, dp * 0.9, 0.004), M.fabric(p["cloth"], pattern="stripe", col2="#f3efe6"), 0.001)
     if "oilcloth" in p:
         # a wipeable cloth over the whole top (a picture), hanging a little over the edges
         plane(f.root, (0, dp / 2, h + 0.001), w + 0.04, dp + 0.04, p["oilcloth"], "oilcloth", rot=(0, 0, 0))
@@ -723,7 +721,13 @@ def plant(f, p):
 
 
 def rug(f, p):
-    box(f.root, (0, f.dp / 2, 0.006), (f.w, f.dp, 0.012), M.fabric(p.get("color", "#a0523a"), weave=90, pattern=p.get("pattern", "stripe"), col2=p.get("col2", "#e2d3b5")), 0.004)
+    pattern = p.get("pattern", "stripe")
+    cloth = M.fabric(p.get("color", "#a0523a"), weave=90, pattern=pattern, col2=p.get("col2", "#e2d3b5"))
+    if pattern == "stripe":
+        # laid lengthwise across the cloth's stripes, so that its bands run across the rug
+        box(f.root, (0, f.dp / 2, 0.006), (f.dp, f.w, 0.012), cloth, 0.004, rot=(0, 0, math.pi / 2))
+    else:
+        box(f.root, (0, f.dp / 2, 0.006), (f.w, f.dp, 0.012), cloth, 0.004)
     if p.get("border"):
         # a woven band along each long edge, a hand's width in
         band = M.fabric(p["border"], weave=90)

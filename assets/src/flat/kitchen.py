@@ -23,6 +23,7 @@ SAME = {"cu_magnets": {"magnets": "m_hood"}, "kitchen_window": {"window": "court
 FRONT = "#e8e4da"
 TOP = ("#6e4a30", "#9a6a44")
 CARD = lambda body, bg="#ffffff": M.svg_doc(400, 300, body, bg)
+POSTCARD = lambda body: M.svg_doc(300, 400, body, "#ffffff")
 # the dining table's oilcloth: red and yellow flowers with their leaves on cream, a repeat
 OILCLOTH = M.svg_texture(M.svg_doc(1200, 500, "".join(
     f'<g transform="translate({50 + 100 * (k % 12) + 50 * ((k // 12) % 2)},{50 + 100 * (k // 12)})">'
@@ -137,9 +138,26 @@ SCENES = {
     ],
     "cu_magnets": [
         S("m_schwartz", "card", ("wall", 0.452), 0.003, magnet="#2f6fb5", svg=CARD('<rect width="400" height="300" fill="#eef6fb"/><text x="200" y="80" font-family="sans-serif" font-size="36" fill="#2f6fb5" text-anchor="middle">Dr. Schwartz</text><text x="200" y="130" font-family="sans-serif" font-size="24" fill="#333" text-anchor="middle">Zahnarztpraxis</text><text x="200" y="210" font-family="cursive" font-size="34" fill="#333" text-anchor="middle">Lena · Di 15:30</text>')),
-        S("m_samariter", "card", ("wall", 0.452), 0.003, magnet="#c8283a", svg=CARD('<rect width="400" height="300" fill="#fff"/><text x="200" y="50" font-family="sans-serif" font-size="28" fill="#c8283a" text-anchor="middle">ASB Dienstplan</text>' + "".join(f'<rect x="{30 + 50 * (k % 7)}" y="{80 + 60 * (k // 7)}" width="40" height="44" fill="none" stroke="#999"/>' for k in range(21)) + '<circle cx="350" cy="222" r="30" fill="none" stroke="#c8283a" stroke-width="5"/>')),
+        # pinned at its top corner, clear of the plan's title
+        S("m_samariter", "card", ("wall", 0.452), 0.003, magnet="#c8283a", mx=0.36, svg=CARD('<rect width="400" height="300" fill="#fff"/><text x="200" y="50" font-family="sans-serif" font-size="28" fill="#c8283a" text-anchor="middle">ASB Dienstplan</text>' + "".join(f'<rect x="{30 + 50 * (k % 7)}" y="{80 + 60 * (k // 7)}" width="40" height="44" fill="none" stroke="#999"/>' for k in range(21)) + '<circle cx="350" cy="222" r="30" fill="none" stroke="#c8283a" stroke-width="5"/>')),
         S("m_hackescher", "card", ("wall", 0.452), 0.003, magnet="#f0c030", tilt=0.05, svg=M.svg_doc(400, 560, '<rect width="400" height="560" fill="#3a5f8a"/><path d="M40,420 L40,250 Q200,120 360,250 L360,420 Z" fill="#c8663a"/><rect x="40" y="420" width="320" height="20" fill="#222"/><text x="200" y="510" font-family="serif" font-size="42" fill="#fff" text-anchor="middle">Hackescher Markt</text>'), px=400, py=560),
-        S("m_cards", "card", ("wall", 0.452), 0.003, magnet="#3f8a2f", tilt=-0.04, svg=CARD('<rect width="400" height="300" fill="#9ecbea"/><rect y="180" width="400" height="120" fill="#3d7ab0"/><rect y="250" width="400" height="50" fill="#e8d6a8"/><path d="M260,90 q20,-20 40,0 q20,-20 40,0" stroke="#fff" stroke-width="6" fill="none"/><text x="30" y="60" font-family="cursive" font-size="44" fill="#fff">Hel</text>')),
+        # three holiday postcards from the Baltic, overlapping, each under its own magnet
+        S("m_cards", "card", ("wall", 0.452), 0.003, rect=(5.5, 48, 27.5, 70), key="pc_jastarnia", magnet="#e8e4da", mx=-0.36, tilt=-0.05, px=300, py=400, svg=POSTCARD(
+            '<rect width="300" height="400" fill="#f3d9a0"/><rect y="250" width="300" height="150" fill="#3f7fb0"/><rect y="330" width="300" height="70" fill="#e8d6a8"/>'
+            '<path d="M130,250 L138,90 L162,90 L170,250 Z" fill="#f4f0e6"/><path d="M134,170 L166,170 L168,210 L132,210 Z" fill="#c8283a"/><path d="M136,130 L164,130 L163,150 L137,150 Z" fill="#c8283a"/>'
+            '<rect x="132" y="72" width="36" height="20" fill="#2a2a2a"/><path d="M128,72 L150,52 L172,72 Z" fill="#c8283a"/>'
+            '<text x="150" y="42" font-family="cursive" font-size="34" fill="#1f4f80" text-anchor="middle">Jastarnia</text>')),
+        S("m_cards", "card", ("wall", 0.456), 0.003, rect=(11, 64, 33, 86), key="pc_gull", magnet="#f0c030", tilt=0.07, px=300, py=400, svg=POSTCARD(
+            '<rect width="300" height="400" fill="#cfe6f4"/><rect y="300" width="300" height="100" fill="#e8d6a8"/>'
+            '<ellipse cx="150" cy="200" rx="70" ry="42" fill="#f4f4f0"/><circle cx="212" cy="168" r="26" fill="#f4f4f0"/><circle cx="220" cy="162" r="4" fill="#222"/>'
+            '<path d="M60,190 Q110,140 170,180 Q120,200 60,190 Z" fill="#9aa4ac"/><path d="M80,226 L40,250 L92,236 Z" fill="#9aa4ac"/>'
+            '<path d="M234,170 L262,178 L234,180 Z" fill="#f0b020"/><rect x="252" y="160" width="9" height="42" fill="#f2d36a" transform="rotate(25 256 180)"/>'
+            '<path d="M140,240 L136,290 M165,240 L170,290" stroke="#e0a030" stroke-width="5"/>'
+            '<text x="150" y="372" font-family="sans-serif" font-size="30" font-weight="bold" fill="#c8283a" text-anchor="middle">MOJE FRYTKI!</text>')),
+        S("m_cards", "card", ("wall", 0.454), 0.003, rect=(22.5, 50, 44.5, 72), key="pc_hel", magnet="#3f8a2f", mx=0.3, tilt=-0.03, px=300, py=400, svg=POSTCARD(
+            '<rect width="300" height="400" fill="#9ecbea"/><rect y="240" width="300" height="160" fill="#3d7ab0"/><rect y="330" width="300" height="70" fill="#e8d6a8"/>'
+            '<path d="M170,120 q18,-18 36,0 q18,-18 36,0" stroke="#fff" stroke-width="6" fill="none"/>'
+            '<text x="30" y="84" font-family="cursive" font-size="64" fill="#fff" stroke="#2a5a8a" stroke-width="2">Hel</text>')),
     ],
     "kitchen_dining": [
         # the window's frame reaches up into the ceiling; its close-up sees the middle of it (the
@@ -227,7 +245,8 @@ SCENES = {
         S("rolls2", "roll_pack", ("top", "s3"), 0.24, rect=(33, 60.5, 46, 78), cols=2, deep=2, layers=4, band="#8a3ab8", text="16×"),
         S("basket", "onion_basket", ("top", "s3"), 0.3, rect=(50.5, 66, 69.5, 78)),
         S("pumpkin", "pumpkin", ("z", 0), 0.2, rect=(57.5, 92.5, 69, 99.5)),
-        S("towels", "towel_roll", ("z", 0), 0.35, n=4, colors=["#f0ece0", "#b8322a", "#3a5f8a", "#f0ece0"]),
+        # on the step stool that reaches the top shelf
+        S("towels", "tea_towels", ("z", 0), 0.3, n=10, t=0.016, stool=True),
         S("bags", "bag_of_bags", ("z", 0), 0.25, rect=(76.5, 74, 90, 99.5)),
     ],
 }

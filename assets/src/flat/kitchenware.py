@@ -327,15 +327,4 @@ def jug(f, p):
     box(f.root, (r, f.dp / 2, h * 0.55), (0.02, 0.02, h * 0.6), M.plastic("#dfeeee", 0.05), 0.005)
 
 
-def towels(f, p):
-    """Tea towels hanging over the oven rail / folded stack."""
-    w, h = f.w, f.h
-    cols = p.get("colors", ["#b8322a", "#f0ece0", "#3a5f8a"])
-    n = p.get("n", 2)
-    for i in range(n):
-        x = -w / 2 + w * (i + 0.5) / n
-        box(f.root, (x, f.dp * 0.3, h / 2), (w / n * 0.92, 0.012, h * 0.98),
-            M.fabric(cols[i % len(cols)], pattern="check" if i % 2 == 0 else "stripe", col2="#f4f0e6"), 0.004)
-
-
 BUILDERS = {k: v for k, v in globals().items() if callable(v) and getattr(v, "__module__", None) == __name__ and not k.startswith("_")}

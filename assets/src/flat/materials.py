@@ -243,8 +243,11 @@ def fabric(col, weave=220.0, sheen=0.6, pattern=None, col2=None):
                 ch.inputs["Scale"].default_value = 6
                 ch.wave_profile = "SAW"
                 _link(nt, tc.outputs["Object"], ch.inputs["Vector"])
+                # the saw runs 0 → 1 across each band: the ground takes the first 75 %, the
+                # stripe the rest (with the second stop at 1 every band was ground)
                 r = _ramp(nt, ch.outputs["Fac"], base, _rgb(col2 or "#eeeeee"))
                 r.color_ramp.interpolation = "CONSTANT"
+                r.color_ramp.elements[1].position = 0.75
                 _link(nt, r.outputs["Color"], bsdf.inputs["Base Color"])
         else:
             n = nt.nodes.new("ShaderNodeTexNoise")

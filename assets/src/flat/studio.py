@@ -16,7 +16,7 @@ from .scene import BUILDERS, clear
 ITEMS = {
     # builder, frame w, h, dp (metres), params, camera distance, pitch (degrees below level)
     "scissors": ("scissors", 0.22, 0.02, 0.22, {"tip": (0.1, 0.2), "grip": (-0.08, -0.02), "stout": 1.4}, 0.95, 80),
-    "tea_towel": ("towel_roll", 0.3, 0.09, 0.22, {"n": 3, "colors": ["#b8322a", "#f0ece0", "#b8322a"]}, 0.8, 45),
+    "tea_towel": ("tea_towels", 0.3, 0.02, 0.22, {"loop": True}, 0.85, 50),
     "earring": ("earring", 0.03, 0.045, 0.02, {}, 0.16, 10),
 }
 

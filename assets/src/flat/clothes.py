@@ -189,11 +189,10 @@ TOWEL_LOOKS = (("#f0ece0", "stripe", "#b8322a"), ("#b8322a", "check", "#f4f0e6")
 
 def tea_towels(f, p):
     """Folded tea towels, each a soft slab a finger thick with its fold towards us, piled a little
-    askew; `looks` (ground, pattern, stripe colour) cycle up the pile. `stool`: the pile sits
-    on a low pine step stool that fills the lower part of the frame; `loop`: the top towel's
+    askew, the TOWEL_LOOKS (ground, pattern, stripe colour) cycling up the pile. `stool`: the pile
+    sits on a low pine step stool that fills the lower part of the frame; `loop`: the top towel's
     hanging loop lies out at its corner."""
     w, h, dp = f.w, f.h, f.dp
-    looks = [tuple(l) for l in p.get("looks", TOWEL_LOOKS)]
     n, t = p.get("n", 1), p.get("t", 0.016)
     z = 0.0
     if p.get("stool"):
@@ -208,7 +207,7 @@ def tea_towels(f, p):
         z = top
     rnd = random.Random(p.get("seed", 5))
     for i in range(n):
-        ground, pattern, stripe = looks[i % len(looks)]
+        ground, pattern, stripe = TOWEL_LOOKS[i % len(TOWEL_LOOKS)]
         cloth = M.fabric(ground, weave=300, pattern=pattern, col2=stripe)
         ww, dd = w * rnd.uniform(0.9, 0.97), dp * rnd.uniform(0.88, 0.95)
         x, y, yaw = rnd.uniform(-0.01, 0.01), dp / 2 + rnd.uniform(-0.008, 0.008), rnd.uniform(-0.05, 0.05)
@@ -220,7 +219,7 @@ def tea_towels(f, p):
             layer.rotation_euler = (0, 0, yaw)
         z += t
     if p.get("loop"):
-        ground, pattern, stripe = looks[(n - 1) % len(looks)]
+        ground, pattern, stripe = TOWEL_LOOKS[(n - 1) % len(TOWEL_LOOKS)]
         torus(f.root, (w * 0.4, dp * 0.06, z - t * 0.2), 0.018, 0.003, M.fabric(stripe or ground), rot=(0, 0, 0.4))
 
 

@@ -723,11 +723,10 @@ def plant(f, p):
 def rug(f, p):
     pattern = p.get("pattern", "stripe")
     cloth = M.fabric(p.get("color", "#a0523a"), weave=90, pattern=pattern, col2=p.get("col2", "#e2d3b5"))
-    if pattern == "stripe":
-        # laid lengthwise across the cloth's stripes, so that its bands run across the rug
-        box(f.root, (0, f.dp / 2, 0.006), (f.dp, f.w, 0.012), cloth, 0.004, rot=(0, 0, math.pi / 2))
-    else:
-        box(f.root, (0, f.dp / 2, 0.006), (f.w, f.dp, 0.012), cloth, 0.004)
+    # a striped rug is laid lengthwise across the cloth's stripes, so that its bands run across it
+    across = pattern == "stripe"
+    box(f.root, (0, f.dp / 2, 0.006), (f.dp, f.w, 0.012) if across else (f.w, f.dp, 0.012), cloth, 0.004,
+        rot=(0, 0, math.pi / 2 if across else 0))
     if p.get("border"):
         # a woven band along each long edge, a hand's width in
         band = M.fabric(p["border"], weave=90)

@@ -10,25 +10,147 @@ from mathutils import Matrix, Vector
 
 from . import materials as M
 from .furniture import PINE
-from .geom import _finish, box, cyl, empty, lumpy, plane, prism, rod, sphere, torus, wire
+from .geom import _finish, _mesh_from_bm, box, cyl, empty, lumpy, plane, prism, rod, smooth, sphere, torus, wire
 
 
 def jeans(f, p):
-    """Jeans flung over something: two legs draped along the hotspot outline; `hanger` (metres of
-    hook above them): hung by the waistband from a clothes hanger, back pockets towards us."""
-    w, h, dp = f.w, f.h, f.dp
+    """Jeans flung over the frame `over` (built before): its biggest piece is the body they lie
+    on. `hanger` (metres of hook above them): hung by the waistband from a clothes hanger, back
+    pockets towards us."""
     denim = M.fabric(p.get("color", "#3d5a80"), weave=400, sheen=0.2)
     if p.get("hanger"):
         _hung_jeans(f, denim, p["hanger"])
-        return
-    # seat and waistband over the top, two flat legs hanging down the front, seams and a pocket
-    lumpy(f.root, (0, dp * 0.5, h * 0.84), (w * 0.95, dp, h * 0.3), denim, amount=0.12, seed=3)
-    for k, (x, ww, hh, tilt) in enumerate(((-w * 0.22, w * 0.46, h * 0.78, 0.06), (w * 0.24, w * 0.42, h * 0.62, -0.1))):
-        lumpy(f.root, (x, dp * 0.12, h * 0.84 - hh / 2), (ww, min(dp * 0.25, 0.05), hh), denim, amount=0.1, seed=4 + k, subdiv=2).rotation_euler = (0, tilt, 0)
-        box(f.root, (x, dp * 0.12 - 0.03, h * 0.84 - hh / 2), (0.006, 0.004, hh * 0.9), M.fabric("#c89a4a"), 0.0, "seam")
-    box(f.root, (0, -0.01, h * 0.96), (w * 0.9, 0.02, h * 0.06), M.fabric("#34507a"), 0.004, "waistband")
-    box(f.root, (w * 0.2, -0.012, h * 0.96), (0.03, 0.03, h * 0.06), M.plastic("#3a2a1a", 0.4), 0.004, "belt_loop")
-    box(f.root, (-w * 0.2, -0.004, h * 0.75), (w * 0.25, 0.01, h * 0.14), M.fabric("#34507a"), 0.006, "pocket")
+    else:
+        _flung_jeans(f, denim, p["over"])
+
+
+# ─── jeans flung over a round body ───────────────────────────────────────────────────────────────
+
+class _Drape:
+    """Lays cloth over an upright ellipsoid (a plush toy's body): a length `s` along the cloth and
+    `u` across it (metres) map to a point on the body. The cloth comes up one side at azimuth
+    `a0` (degrees from the side facing the camera towards the camera's right), over the top,
+    where `fold` is its length, in a bend `bend` metres round, and down the side at `a1`; off the
+    body's widest girth it hangs straight down to the floor and lies on it."""
+
+    def __init__(self, body, toward, right, a0, a1, fold, bend=0.06):
+        bpy.context.view_layer.update()
+        self.m = body.matrix_world.copy()
+        m3 = self.m.to_3x3()
+        self.nm = m3.inverted().transposed()
+        lo = Vector([min(c[i] for c in body.bound_box) for i in range(3)])
+        hi = Vector([max(c[i] for c in body.bound_box) for i in range(3)])
+        self.r, self.o = (hi - lo) / 2, (hi + lo) / 2
+        # the sides' directions on the unit sphere the body is stretched from
+        inv = m3.inverted()
+
+        def side(deg):
+            a = math.radians(deg)
+            v = inv @ (toward * math.cos(a) + right * math.sin(a))
+            return Vector((v.x / self.r.x, v.y / self.r.y, 0)).normalized()
+        self.d0, self.d1 = side(a0), side(a1)
+        self.rad = ((m3 @ Vector((self.r.x, 0, 0))).length + (m3 @ Vector((0, self.r.y, 0))).length) / 2
+        self.fold, self.k = fold, bend
+
+    def at(self, u, s, lift=0.0):
+        k, x = self.k, s - self.fold
+
+        def soft(v):
+            return max(v, 0.0) + k * math.log1p(math.exp(-abs(v) / k))
+
+        def slope(v):
+            return 1 / (1 + math.exp(-v / k))
+        # the path over the top as seen from above, rounded where it turns: on the one side
+        # straight out along d0, on the other along d1
+        q = self.d0 * soft(-x) + self.d1 * soft(x)
+        across = Vector((0, 0, 1)).cross(self.d1 * slope(x) - self.d0 * slope(-x)).normalized()
+        q = q + across * u
+        th, out = q.length / self.rad, q.normalized() if q.length > 1e-9 else self.d1
+        hang = (th - math.pi / 2) * self.rad
+        th = min(th, math.pi / 2)
+        unit = Vector((0, 0, math.cos(th))) + out * math.sin(th)
+        pt = self.m @ (self.o + Vector((unit.x * self.r.x, unit.y * self.r.y, unit.z * self.r.z)))
+        nrm = (self.nm @ Vector((unit.x / self.r.x, unit.y / self.r.y, unit.z / self.r.z))).normalized()
+        if hang > 0:
+            # off the body: straight down, then along the floor away from it
+            nrm.z = 0
+            nrm.normalize()
+            pt = pt + Vector((0, 0, -hang))
+            floor = lift + 0.003
+            if pt.z < floor:
+                pt = pt + nrm * (floor - pt.z)
+                pt.z = floor
+                nrm = Vector((0, 0, 1))
+            else:
+                # folds where the leg hangs and gathers
+                lift += 0.012 * min(1.0, hang / 0.04) * math.sin(hang / 0.05 * math.pi + u * 30) ** 2
+        return pt + nrm * lift
+
+
+def _cloth(f, drape, s0, s1, across, mat, name, lift, thick=0.004, nu=9, crumple=0.0):
+    """A piece of cloth laid by `drape` from length s0 to s1, `across(s)` giving its (u0, u1)."""
+    inv = f.root.matrix_world.inverted()
+    ns = max(2, int(abs(s1 - s0) / 0.008) + 1)
+    bm = bmesh.new()
+    rows = []
+    for i in range(ns):
+        s = s0 + (s1 - s0) * i / (ns - 1)
+        u0, u1 = across(s)
+        rows.append([bm.verts.new(inv @ drape.at(u0 + (u1 - u0) * j / (nu - 1), s, lift)) for j in range(nu)])
+    for a, b in zip(rows, rows[1:]):
+        for j in range(nu - 1):
+            bm.faces.new((a[j], a[j + 1], b[j + 1], b[j]))
+    ob = _mesh_from_bm(bm, name)
+    ob.modifiers.new("thick", "SOLIDIFY").thickness = thick
+    sub = ob.modifiers.new("sub", "SUBSURF")
+    sub.levels = sub.render_levels = 1
+    if crumple:
+        # the soft unevenness of cloth that has been thrown down
+        tex = bpy.data.textures.new(f"{name}_crumple", "CLOUDS")
+        tex.noise_scale = 0.05
+        d = ob.modifiers.new("crumple", "DISPLACE")
+        d.texture, d.strength, d.texture_coords = tex, crumple, "GLOBAL"
+    return _finish(smooth(ob), mat, f.root)
+
+
+def _flung_jeans(f, denim, over):
+    """Over the top of the body, folded along their length so one leg lies on the other: the
+    seat and waistband hang down its right flank, the legs down its front to the floor, the
+    lower leg peeking out beside the upper one; pockets, belt loops, topstitching, turned-up hems."""
+    root = bpy.data.objects[over]
+    body = max((o for o in root.children if o.type == "MESH"), key=lambda o: o.dimensions.x * o.dimensions.y * o.dimensions.z)
+    rm = f.root.matrix_world.to_3x3()
+    crotch, length = 0.2, 0.84
+    toward, right = -(rm @ Vector((0, 1, 0))).normalized(), (rm @ Vector((1, 0, 0))).normalized()
+    drape = _Drape(body, toward, right, 85, 28, 0.3)
+    dark = M.fabric("#34507a")
+    cuff = M.fabric("#6a88b0", weave=400, sheen=0.2)
+    thread = M.fabric("#c89a4a")
+
+    def half(s):
+        # the seat folded in half, the thigh, tapering to the hem
+        if s < crotch:
+            return 0.11
+        return 0.09 - 0.015 * (s - crotch) / (length - crotch)
+
+    _cloth(f, drape, 0, length, lambda s: (-half(s), half(s)), denim, "leg", 0.012, nu=11, crumple=0.006)
+    # the other leg, under the first and a little longer, showing beside it
+    _cloth(f, drape, crotch, length + 0.015, lambda s: (0.05 - half(s), 0.055 + half(s)), denim, "leg", 0.006, nu=11, crumple=0.006)
+    for s0, a, b, lift in ((length - 0.035, 0.0, 0.0, 0.016), (length - 0.02, 0.05, 0.055, 0.01)):
+        # the turned-up hems, the paler inside of the cloth
+        _cloth(f, drape, s0, s0 + 0.035, lambda s, a=a, b=b: (a - half(s) - 0.002, b + half(s) + 0.002), cuff, "hem", lift, 0.005)
+    _cloth(f, drape, 0, 0.035, lambda s: (-0.112, 0.112), dark, "waistband", 0.016, 0.005)
+    for u in (-0.08, -0.03, 0.03, 0.08):
+        _cloth(f, drape, -0.004, 0.04, lambda s, u=u: (u - 0.005, u + 0.005), dark, "belt_loop", 0.021, 0.003, nu=2)
+    _cloth(f, drape, 0.008, 0.028, lambda s: (0.035, 0.075), M.plastic("#8a5a3a", 0.6), "patch", 0.022, 0.002, nu=3)
+    # a back pocket on the seat, cut to a blunt point, its top hem stitched
+    _cloth(f, drape, 0.05, 0.16, lambda s: (-0.075 + 0.02 * max(0.0, (s - 0.13) / 0.03), 0.005 - 0.02 * max(0.0, (s - 0.13) / 0.03)),
+           dark, "pocket", 0.0155, 0.003)
+    _cloth(f, drape, 0.058, 0.062, lambda s: (-0.072, 0.002), thread, "seam", 0.0185, 0.002, nu=5)
+    for u in (1, -1):
+        # the side seam and the inseam, yellow topstitching along the upper leg's edges
+        s0 = 0.035 if u > 0 else crotch
+        _cloth(f, drape, s0, length - 0.035, lambda s, u=u: (u * (half(s) - 0.008) - 0.002, u * (half(s) - 0.008) + 0.002), thread, "seam", 0.0145, 0.002, nu=2)
 
 
 def _flat(parent, pts, y0, y1, mat, name, bevel=0.003):

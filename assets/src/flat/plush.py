@@ -13,18 +13,21 @@ def quorril(f, p):
     body = M.fur(p.get("color", "#8a7bc4"))
     belly = M.fur(p.get("belly", "#efe2c8"))
     s = min(w, h * 1.05)
-    sphere(f.root, (0, dp * 0.5, h * 0.44), (s, max(dp, s * 0.8), h * 0.88), body, seg=32)
-    sphere(f.root, (0, dp * 0.5 - s * 0.32, h * 0.4), (s * 0.6, s * 0.2, h * 0.55), belly)
+    bd = max(dp, s * 0.8)
+    # the face and feet sit on the body's front however deep it is
+    y = dp * 0.5 - bd * 0.5 + s * 0.4
+    sphere(f.root, (0, dp * 0.5, h * 0.44), (s, bd, h * 0.88), body, seg=32)
+    sphere(f.root, (0, y - s * 0.32, h * 0.4), (s * 0.6, s * 0.2, h * 0.55), belly)
     for sx in (-1, 1):
         sphere(f.root, (sx * s * 0.28, dp * 0.5, h * 0.9), (s * 0.18, s * 0.12, h * 0.24), body, rot=(0, sx * 0.4, 0))
-        sphere(f.root, (sx * s * 0.17, dp * 0.5 - s * 0.36, h * 0.62), (s * 0.2, s * 0.08, s * 0.2), M.ceramic("#f7f4ea"))
-        sphere(f.root, (sx * s * 0.17, dp * 0.5 - s * 0.4, h * 0.62), (s * 0.11, s * 0.05, s * 0.11), M.ceramic("#141414"))
-        sphere(f.root, (sx * s * 0.15, dp * 0.5 - s * 0.43, h * 0.645), (s * 0.03, 0.005, s * 0.03), M.emission("#ffffff", 2))
-        sphere(f.root, (sx * s * 0.2, dp * 0.5 - s * 0.3, h * 0.04), (s * 0.22, s * 0.2, h * 0.08), M.fur("#e3a24a"))
-    sphere(f.root, (0, dp * 0.5 - s * 0.42, h * 0.52), (s * 0.08, s * 0.08, s * 0.06), M.plastic("#e3a24a", 0.4))
+        sphere(f.root, (sx * s * 0.17, y - s * 0.36, h * 0.62), (s * 0.2, s * 0.08, s * 0.2), M.ceramic("#f7f4ea"))
+        sphere(f.root, (sx * s * 0.17, y - s * 0.4, h * 0.62), (s * 0.11, s * 0.05, s * 0.11), M.ceramic("#141414"))
+        sphere(f.root, (sx * s * 0.15, y - s * 0.43, h * 0.645), (s * 0.03, 0.005, s * 0.03), M.emission("#ffffff", 2))
+        sphere(f.root, (sx * s * 0.2, y - s * 0.3, h * 0.04), (s * 0.22, s * 0.2, h * 0.08), M.fur("#e3a24a"))
+    sphere(f.root, (0, y - s * 0.42, h * 0.52), (s * 0.08, s * 0.08, s * 0.06), M.plastic("#e3a24a", 0.4))
     if p.get("seam"):
         for k in range(9):
-            box(f.root, (0, dp * 0.5 - s * 0.42, h * (0.18 + 0.028 * k)), (s * 0.05, 0.004, 0.004), M.fabric("#7b2fbf"), 0.0, "stitch")
+            box(f.root, (0, y - s * 0.42, h * (0.18 + 0.028 * k)), (s * 0.05, 0.004, 0.004), M.fabric("#7b2fbf"), 0.0, "stitch")
 
 
 def fox(f, p):

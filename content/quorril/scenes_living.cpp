@@ -31,7 +31,7 @@ std::vector<Hotspot> livingHotspots() {
                              "pills missing. That would explain my head.")}),
            branchAlways({say("Crumbs, a hair tie and one lost euro cent. The cushion has told me its secret.")})}),
       makeZoomHotspot("air", "Air monitor", rectShape(90.5, 58, 99.5, 64.5), "cu_monitor"),
-      plainSpot("small_quorril", "Small quorril", polyShape({{28.1, 74.8}, {30.2, 74.8}, {31.5, 76.2}, {31.5, 77.5}, {28.1, 81.8}}),
+      plainSpot("small_quorril", "Small quorril", polyShape({{28.1, 74.6}, {30.2, 74.2}, {31.5, 76}, {31.5, 77.9}, {28.9, 81.6}, {28.1, 81.8}}),
                 "A pocket-sized quorril, wedged into the sofa beside me. It watched me sleep and kept its opinions "
                 "to itself."),
       makeHotspot(

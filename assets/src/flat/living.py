@@ -36,10 +36,11 @@ SCENES = {
         S("bench_quorril", "quorril", ("top", "cabinet"), 0.1, rect=(86, 58.5, 91.5, 64.5), color="#8a7bc4", fit=False),
         S(None, "rug", ("z", 0.0), 2.0, rect=(20, 66, 90, 100), color="#7a5a48", col2="#d8c8a8"),
         S("sofa", "sofa", ("z", 0.42), 0.9, color="#5d6b78"),
-        S("cushion", "generic", ("z", 0.42), 0.13, shape="soft", color="#b8654a"),
+        # the cushion and the little quorril lie on the seat, 36 cm up
+        S("cushion", "generic", ("z", 0.36), 0.13, shape="soft", color="#b8654a"),
         S("quorril", "quorril", ("z", 0), 0.4, seam=True, yaw=-30, inset=1.0),
         S("jeans", "jeans", ("z", 0.25), 0.45, over="quorril", fit=False),
-        S("small_quorril", "quorril", ("z", 0.42), 0.12, rect=(23, 71.5, 32, 82), color="#4ab0a0"),
+        S("small_quorril", "quorril", ("z", 0.36), 0.12, rect=(23, 71.5, 32, 82), color="#4ab0a0"),
     ],
     # the monitor and the toy on the bench, seen from close by
     "cu_monitor": [],

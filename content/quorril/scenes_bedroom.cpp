@@ -283,7 +283,7 @@ Scene bedroomNightstand() {
                        branchAlways({say("A stack of dog-eared manga about a girl and a monster who is secretly her "
                                          "friend.")})}),
           lamp(),
-          plainSpot("plush", "Plush quorril", polyShape({{10.9, 52.7}, {13.5, 43.6}, {21.4, 43.6}, {22.9, 50.4}, {22.7, 55.3}, {19.5, 60}, {13.8, 60}, {11.2, 55.5}}),
+          plainSpot("plush", "Plush quorril", polyShape({{10.7, 48.2}, {12.5, 41.4}, {21.9, 41.6}, {23.2, 49.8}, {23.2, 53.9}, {21.9, 57.2}, {18.2, 61.1}, {10.9, 61.1}}),
                     "A small quorril with one eye re-stitched. The sewing runs in the family."),
           plainSpot("glasses_ns", "Sunglasses", polyShape({{27.3, 48}, {28.6, 47.1}, {42.2, 47.1}, {43, 47.5}, {45.1, 50.2}, {44.8, 50.8}, {27.1, 50.8}}),
                     "Heart-shaped sunglasses with one lens missing. Summer's souvenir."),

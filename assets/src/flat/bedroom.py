@@ -168,7 +168,7 @@ SCENES = {
         # the porcelain fox at the lamp's foot looks along the top at the manga on the left
         S("fox", "porcelain_fox", ("z", 0.55), 0.08),
         S("manga", "books_stack", ("z", 0.55), 0.18, n=4),
-        S("plush", "plush", ("z", 0.55), 0.15, rect=(9, 37, 24, 61.5), color="#f0a0b0"),
+        S("plush", "plush", ("z", 0.55), 0.1, rect=(9, 37, 24, 61.5), color="#f0a0b0", restitched=True),
         S("glasses_ns", "glasses", ("top", "manga"), 0.08, heart=True, missing=1, color="#d8287a"),
         S("nivea", "tin", ("z", 0.55), 0.08, color="#1a3a8a", band="#ffffff"),
         S("clutter", "cables", ("z", 0.55), 0.15, rect=(47, 59, 66, 65), n=3, color="#e8e2d6"),

@@ -8,7 +8,8 @@ from .geom import box, cyl, sphere, torus
 
 def quorril(f, p):
     """Round body, two owl ear tufts, big eyes with a shine, a small beak, stubby feet.
-    `seam` adds the re-sewn purple stitches down the belly."""
+    `seam` adds the re-sewn purple stitches down the belly, `restitched` a ring of
+    stitches in the same purple thread round its right eye, sewn back on."""
     w, h, dp = f.w, f.h, f.dp
     body = M.fur(p.get("color", "#8a7bc4"))
     belly = M.fur(p.get("belly", "#efe2c8"))
@@ -25,6 +26,11 @@ def quorril(f, p):
         sphere(f.root, (sx * s * 0.15, y - s * 0.43, h * 0.645), (s * 0.03, 0.005, s * 0.03), M.emission("#ffffff", 2))
         sphere(f.root, (sx * s * 0.2, y - s * 0.3, h * 0.04), (s * 0.22, s * 0.2, h * 0.08), M.fur("#e3a24a"))
     sphere(f.root, (0, y - s * 0.42, h * 0.52), (s * 0.08, s * 0.08, s * 0.06), M.plastic("#e3a24a", 0.4))
+    if p.get("restitched"):
+        for k in range(10):
+            a = 2 * math.pi * k / 10
+            box(f.root, (-s * 0.17 + math.sin(a) * s * 0.11, y - s * 0.37, h * 0.62 + math.cos(a) * s * 0.11),
+                (0.003, 0.003, s * 0.035), M.fabric("#7b2fbf"), 0.0, "stitch", rot=(0, a, 0))
     if p.get("seam"):
         for k in range(9):
             box(f.root, (0, y - s * 0.42, h * (0.18 + 0.028 * k)), (s * 0.05, 0.004, 0.004), M.fabric("#7b2fbf"), 0.0, "stitch")

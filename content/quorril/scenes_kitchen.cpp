@@ -308,7 +308,7 @@ Scene kitchenPantry() {
                     "Toilet paper, the bulk-buy kind. Even detectives notice supplies."),
           plainSpot("wine", "Wine", polyShape({{72.1, 29.9}, {75.5, 23.6}, {77.1, 22.3}, {89.6, 22.5}, {91.9, 30.3}, {91.7, 35.7}, {72.1, 35.9}}),
                     "Two bottles of red and an empty slot in the rack. The missing one is Marek's brand."),
-          plainSpot("magazine", "Magazines", polyShape({{59.6, 51.6}, {63, 45.1}, {78.1, 45.1}, {79.2, 56.4}, {59.6, 56.2}}),
+          plainSpot("magazine", "Leaflets", polyShape({{59.6, 51.6}, {63, 45.1}, {78.1, 45.1}, {79.2, 56.4}, {59.6, 56.2}}),
                     "Supermarket leaflets with the coupons carefully cut out. Zofia counts every euro."),
           plainSpot("toothpicks", "Cocktail sticks", polyShape({{54.9, 28.7}, {63.5, 28.7}, {66.9, 30.1}, {67.4, 32.8}, {67.4, 35.9}, {54.9, 35.9}}),
                     "Cocktail sticks and napkins printed with balloons. Somebody is planning a birthday."),

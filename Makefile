@@ -2,7 +2,8 @@
 # each installs what is missing and builds first.
 #
 #   make deps    install missing Debian packages (as root or through sudo) and npm packages
-#   make build   native build into build/ (binaries in build/bin), WebAssembly build into build/wasm
+#   make build   install what is missing, then the native build into build/ (binaries in build/bin),
+#                the WebAssembly build into build/wasm, the web build and the desktop host
 #   make test    every test suite
 #   make bench   engine benchmarks, natively and through the WebAssembly module
 #   make play    start the game
@@ -58,9 +59,11 @@ deps:
 	  fi; \
 	fi
 
-# The native tools and tests come first, then the WebAssembly core, then the web build that bundles
-# it, and last the desktop host, which carries the web build inside its executable.
-build: native wasm web host
+# What is missing is installed first, as for `make test` and `make play`. The native tools and
+# tests come next, then the WebAssembly core, then the web build that bundles it, and last the
+# desktop host, which carries the web build inside its executable.
+build: deps
+	@$(MAKE) --no-print-directory native wasm web host
 
 native:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null

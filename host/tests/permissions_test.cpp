@@ -68,13 +68,30 @@ TEST(Capabilities, RefusedCommandNeverRuns) {
   EXPECT_EQ(ran, 0);
 }
 
-TEST(Capabilities, PermittedButUnregisteredIsRejectedAsUnknown) {
+TEST(Capabilities, UnknownNamesAreUnrecognisedWherePermissionIsNotTheQuestion) {
+  // A platform group refuses what it does not grant; the host's own plugins grant every command
+  // they have, so any other name under them is simply not a command.
+  const struct {
+    const char* command;
+    const char* error;
+  } cases[] = {
+      {"plugin:tray|new", "command plugin:tray|new not found"},
+      {"plugin:pnc-shell|frobnicate", "command plugin:pnc-shell|frobnicate not found"},
+      {"plugin:store|format_disk", "command plugin:store|format_disk not found"},
+      {"plugin:opener|open_path", "command plugin:opener|open_path not found"},
+      {"plugin:window|set_title", "plugin:window|set_title not allowed by the window's capabilities"},
+      {"plugin:pnc-shell|", "plugin:pnc-shell| not allowed by the window's capabilities"},
+      {"plugin:pnc-shellx|channel", "plugin:pnc-shellx|channel not allowed by the window's capabilities"},
+  };
   CommandRouter router([](std::function<void()> task) { task(); });
-  bool ok = true;
-  Json error;
-  router.dispatch({"plugin:tray|new", Json::object(), "main"}, [&](bool o, Json v) { ok = o, error = v; });
-  EXPECT_FALSE(ok);
-  EXPECT_EQ(error, "command plugin:tray|new not found");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    bool ok = true;
+    Json error;
+    router.dispatch({c.command, Json::object(), "main"}, [&](bool o, Json v) { ok = o, error = v; });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(error, c.error);
+  }
 }
 
 // ── URL allow-list ───────────────────────────────────────────────────────────────────────────

@@ -15,6 +15,8 @@ export class Viewport implements ViewportInfo {
   height = $state(typeof window !== 'undefined' ? window.innerHeight : 800);
   coarse = $state(query('(pointer: coarse)')?.matches ?? false);
   still = $state(query('(prefers-reduced-motion: reduce)')?.matches ?? false);
+  /** Device pixels per CSS pixel: changes with the page's zoom and with the screen the window is on. */
+  pixelRatio = $state(typeof window !== 'undefined' ? window.devicePixelRatio || 1 : 1);
   readonly layout: Layout = $derived(layoutFor(this.width, this.height));
   readonly input: InputKind = $derived(this.coarse ? 'touch' : 'pointer');
   readonly scrolling: ScrollBehavior = $derived(this.still ? 'auto' : 'smooth');
@@ -25,7 +27,21 @@ export class Viewport implements ViewportInfo {
     const size = () => {
       this.width = window.innerWidth;
       this.height = window.innerHeight;
+      this.pixelRatio = window.devicePixelRatio || 1;
     };
+    // A query for the current ratio fires once the ratio leaves it, then follows the new one (a
+    // window moved to a screen of another density changes the ratio without a resize).
+    let density: MediaQueryList | undefined;
+    const onDensity = () => {
+      size();
+      follow();
+    };
+    const follow = () => {
+      density?.removeEventListener?.('change', onDensity);
+      density = query(`(resolution: ${this.pixelRatio}dppx)`);
+      density?.addEventListener?.('change', onDensity);
+    };
+    follow();
     const coarse = query('(pointer: coarse)');
     const still = query('(prefers-reduced-motion: reduce)');
     const onCoarse = (e: MediaQueryListEvent) => (this.coarse = e.matches);
@@ -39,6 +55,7 @@ export class Viewport implements ViewportInfo {
       window.removeEventListener('orientationchange', size);
       coarse?.removeEventListener?.('change', onCoarse);
       still?.removeEventListener?.('change', onStill);
+      density?.removeEventListener?.('change', onDensity);
     };
   }
 }

@@ -35,9 +35,12 @@ describe('first-time tips', () => {
     expect(q('[data-pending]')).toBeNull();
     q('[data-action="tip-ok"]')!.click();
     flushSync();
-    expect(q('[data-tip]')).toBeNull();
+    // the card fades out, out of reach of the pointer and the keyboard meanwhile
+    expect(q('[data-tip]')?.inert).toBe(true);
     expect(h.runtime.tips).toEqual(['look']);
     await vi.runAllTimersAsync();
+    flushSync();
+    expect(q('[data-tip]')).toBeNull();
     expect(h.platform.stored.get(h.runtime.storageKey('tips'))).toBe('["look"]');
   });
 

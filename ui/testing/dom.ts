@@ -10,3 +10,17 @@ import { GlobalRegistrator } from '@happy-dom/global-registrator';
 
 await import('$runtime/game/testing/kit');
 if (!GlobalRegistrator.isRegistered) GlobalRegistrator.register({ url: 'http://localhost/', width: 1600, height: 900 });
+
+// happy-dom makes every animation's `finished` promise up front and rejects it when the animation
+// is cancelled, which Svelte does to an intro cut short by an outro; a browser only reports such a
+// rejection to code that asked for the promise, so here nobody's unasked-for promise is reported.
+const animate = Element.prototype.animate;
+Element.prototype.animate = function (this: Element, ...args: Parameters<Element['animate']>) {
+  const animation = animate.apply(this, args);
+  const cancel = animation.cancel.bind(animation);
+  animation.cancel = () => {
+    animation.finished.catch(() => {});
+    cancel();
+  };
+  return animation;
+};

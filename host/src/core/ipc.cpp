@@ -92,7 +92,7 @@ void runHandler(const Handler& handler, const Invocation& call, const Reply& rep
 }
 
 void CommandRouter::dispatch(Invocation call, Reply reply) const {
-  if (!isCommandPermitted(call.command)) {
+  if (!isCommandPermitted(call.command) && !isOwnPluginCommand(call.command)) {
     reply(false, Json(call.command + " not allowed by the window's capabilities"));
     return;
   }

@@ -16,6 +16,7 @@ namespace {
 struct Grant {
   std::string_view group;
   std::initializer_list<std::string_view> commands;
+  bool ownPlugin = false;  // a plugin the host brings itself: the group is its alone
 };
 
 // Besides read-only queries, only app "exit", window "close" and window "set_fullscreen" change
@@ -49,9 +50,10 @@ const std::array<Grant, 12> kGrants{{
       "set_title", "set_tooltip", "set_visible"}},
     {"store",
      {"clear", "delete", "entries", "get", "get_store", "has", "keys", "length", "load", "reload",
-      "reset", "save", "set", "values"}},
-    {"opener", {"open_url"}},
-    {"pnc-shell", {"appearance", "channel", "request_review"}},
+      "reset", "save", "set", "values"},
+     true},
+    {"opener", {"open_url"}, true},
+    {"pnc-shell", {"appearance", "channel", "request_review"}, true},
 }};
 
 // "plugin:window|close" → {"window", "close"}; anything else → nothing.
@@ -66,13 +68,27 @@ std::pair<std::string_view, std::string_view> splitCommand(std::string_view comm
 
 }  // namespace
 
+namespace {
+
+const Grant* grantOf(std::string_view group) {
+  const auto grant = std::find_if(kGrants.begin(), kGrants.end(),
+                                  [&](const Grant& g) { return g.group == group; });
+  return grant == kGrants.end() ? nullptr : &*grant;
+}
+
+}  // namespace
+
 bool isCommandPermitted(std::string_view command) {
   const auto [group, name] = splitCommand(command);
   if (group.empty() || name.empty()) return false;
-  const auto grant = std::find_if(kGrants.begin(), kGrants.end(),
-                                  [&](const Grant& g) { return g.group == group; });
-  if (grant == kGrants.end()) return false;
-  return std::find(grant->commands.begin(), grant->commands.end(), name) != grant->commands.end();
+  const auto* grant = grantOf(group);
+  return grant && std::find(grant->commands.begin(), grant->commands.end(), name) != grant->commands.end();
+}
+
+bool isOwnPluginCommand(std::string_view command) {
+  const auto [group, name] = splitCommand(command);
+  const auto* grant = name.empty() ? nullptr : grantOf(group);
+  return grant && grant->ownPlugin;
 }
 
 // ── URL allow-list ───────────────────────────────────────────────────────────────────────────

@@ -59,7 +59,8 @@ class CommandRouter {
   explicit CommandRouter(Executor async) : async_(std::move(async)) {}
 
   void add(std::string command, Mode mode, Handler handler);
-  // Refuses commands outside the capability set before anything runs, then unknown ones.
+  // Refuses commands outside the capability set before anything runs, then unknown ones (a name
+  // under one of the host's own plugins that the plugin does not handle is only unknown).
   void dispatch(Invocation call, Reply reply) const;
 
  private:

@@ -13,6 +13,10 @@ namespace velmora::host {
 // ── 1. Capability set ────────────────────────────────────────────────────────────────────────
 // True exactly for the commands the capability table grants; an unknown group grants nothing.
 bool isCommandPermitted(std::string_view command);
+// True for any command name under a plugin the host brings itself (store, opener, pnc-shell). Each
+// grants all its commands, so a name such a plugin does not handle is not a matter of permission:
+// it is answered as an unrecognised command.
+bool isOwnPluginCommand(std::string_view command);
 
 // ── 2. URL allow-list ────────────────────────────────────────────────────────────────────────
 // True when `pattern` (literal text with "*" matching any run of characters) matches all of `url`.

@@ -41,7 +41,10 @@ INSTALL = if [ -n "$$missing" ]; then \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-.PHONY: all deps media-deps build native wasm web host test unit e2e bench media play clean
+.PHONY: all deps media-deps build native wasm web host test typecheck unit e2e bench media play clean
+
+# The files of a test suite: a suite whose files have gone missing is an error, never a pass.
+suite = $(or $(wildcard $(1)),$(error no test files match $(1): the suite is missing))
 
 all: build
 
@@ -53,10 +56,8 @@ deps:
 	command -v node >/dev/null 2>&1 || missing="$$missing nodejs"; \
 	command -v npm >/dev/null 2>&1 || missing="$$missing npm"; \
 	$(INSTALL)
-	@if [ -f package.json ]; then \
-	  if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then \
-	    npm ci --no-audit --no-fund; \
-	  fi; \
+	@if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then \
+	  npm ci --no-audit --no-fund; \
 	fi
 
 # What is missing is installed first, as for `make test` and `make play`. The native tools and
@@ -78,23 +79,27 @@ wasm:
 	@cmake --build $(WASM_BUILD) -j $(JOBS)
 
 web:
-	@if [ -f assets/web/game/index.html ]; then npx vite build --logLevel warn; fi
+	@npx vite build --logLevel warn
 
 host:
-	@if [ -f host/CMakeLists.txt ]; then cmake --build $(BUILD) -j $(JOBS) --target velmora velmora_e2e; fi
+	@cmake --build $(BUILD) -j $(JOBS) --target velmora velmora_e2e
 
 test: deps
 	@$(MAKE) --no-print-directory build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	node --disallow-code-generation-from-strings --test core/tests/
-	$(if $(wildcard tests/media/*.test.mjs),node --test $(wildcard tests/media/*.test.mjs))
-	@$(MAKE) --no-print-directory unit e2e
+	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $(JOBS)
+	node --disallow-code-generation-from-strings --test $(call suite,core/tests/*.test.mjs)
+	node --test $(call suite,tests/media/*.test.mjs)
+	@$(MAKE) --no-print-directory typecheck unit e2e
+
+# Types of the runtime, the views and the case's views, Svelte components included.
+typecheck:
+	npx svelte-check --tsconfig ./tsconfig.json --output human
 
 unit:
-	npx vitest run --passWithNoTests
+	npx vitest run
 
 e2e:
-	@if ls tests/e2e/*.test.mjs >/dev/null 2>&1; then node --test --test-concurrency=1 tests/e2e/; fi
+	node --test --test-concurrency=1 $(call suite,tests/e2e/*.test.mjs)
 
 bench: deps
 	@$(MAKE) --no-print-directory build
@@ -124,7 +129,7 @@ media-deps: deps
 # (the voices read the case's texts through the native CLI). Each area's script redoes only what
 # changed; the pictures come first, as the films start from and end on them.
 media: media-deps native
-	@for s in tools/media/flat/build $(filter-out tools/media/flat/build,$(wildcard tools/media/*/build)); do [ -x "$$s" ] || continue; "$$s" || exit 1; done
+	@for s in tools/media/flat/build $(filter-out tools/media/flat/build,$(wildcard tools/media/*/build)); do "$$s" || exit 1; done
 
 # With a display the desktop window opens; without one the browser build is served on loopback.
 play: deps

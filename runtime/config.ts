@@ -2,32 +2,14 @@
 // voices and fonts, version, walkthrough, and the build's links and store ids.
 
 import type { VelmoraCore } from '$core';
+import { version } from '../package.json';
 import { assetTable, fontRoles, voices } from '$content/web/media';
 import type { WalkthroughStep } from './game/case';
-import type { PuzzleTypeInfo, RuntimeOptions } from './game/types';
+import type { RuntimeOptions } from './game/types';
 import type { PlatformAdapter, StoreIds } from './platform/types';
 
-export const VERSION = '1.0.5';
-
-/** The four built-in puzzle types and the case's own phone; the core plays them all. */
-export const PUZZLE_TYPES: Record<string, PuzzleTypeInfo> = {
-  combination: { textFields: ['title', 'prompt', 'fail'] },
-  keypad: { textFields: ['title', 'prompt', 'fail', 'hint'] },
-  dialogue: {
-    textFields: [
-      'title',
-      'subtitle',
-      'finish',
-      'intro',
-      'questions.*.question',
-      'questions.*.options.*',
-      'questions.*.right',
-      'questions.*.wrong',
-    ],
-  },
-  conversation: { textFields: ['partner', 'intro', 'again', 'leave', 'topics.*.ask', 'topics.*.reply.*'] },
-  'quorril.phone': { textFields: ['hint', 'contacts', 'unknown'] },
-};
+/** The game's version, written once in package.json. */
+export const VERSION: string = version;
 
 // Build settings: VITE_PRIVACY_URL, VITE_TERMS_URL and the store ids VITE_STORE_PLAY,
 // VITE_STORE_APP_STORE, VITE_STORE_MICROSOFT. An unset value stays absent.
@@ -59,7 +41,6 @@ export function shippedOptions(
   return {
     core,
     source: core.Game.shipped(Object.keys(assets).length > 0 ? assets : undefined),
-    puzzles: PUZZLE_TYPES,
     locales: JSON.parse(core.shippedLocales()) as RuntimeOptions['locales'],
     voices,
     fonts: fontRoles,

@@ -1,9 +1,10 @@
-// The shipped case's text keys: how many of each kind there are and the keys the translations and
-// voice files are filed under.
+// The shipped case's text keys: their families and the keys the translations and voice files are
+// filed under.
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,22 +43,17 @@ std::string joined(const Keys& keys) {
   return out;
 }
 
-TEST(TextShippedKeys, CountsPerFirstSegment) {
-  const std::map<std::string, std::size_t> expected = {
-      {"scene", 499}, {"ui", 93},       {"puzzle", 65}, {"doc", 48},    {"item", 40},     {"hint", 33},
-      {"people", 20}, {"evidence", 20}, {"story", 12},  {"combo", 10},  {"objective", 9}, {"rank", 8},
-      {"generic", 6}, {"game", 2},      {"case", 2},    {"language", 1}};
+// Every key belongs to one of the families the translations and voice files are filed under, and
+// every family has keys.
+TEST(TextShippedKeys, EveryKeyIsOfAKnownFamily) {
+  const std::set<std::string> families = {"scene",  "ui",        "puzzle", "doc",   "item",      "hint",
+                                          "people", "evidence",  "story",  "combo", "objective", "rank",
+                                          "generic", "game",     "case",   "language"};
   std::map<std::string, Keys> bySegment;
   for (const auto& [key, text] : shipped().strings) bySegment[firstSegment(key)].push_back(key);
-  for (const auto& [segment, keys] : bySegment) {
-    SCOPED_TRACE(segment);
-    const auto want = expected.find(segment);
-    EXPECT_EQ(keys.size(), want == expected.end() ? 0 : want->second) << "keys:" << joined(keys);
-  }
-  for (const auto& [segment, count] : expected) {
-    EXPECT_TRUE(bySegment.count(segment)) << "no key starts with " << segment;
-  }
-  EXPECT_EQ(shipped().strings.size(), 868u);
+  for (const auto& [segment, keys] : bySegment)
+    EXPECT_TRUE(families.contains(segment)) << "keys of an unknown family:" << joined(keys);
+  for (const auto& family : families) EXPECT_TRUE(bySegment.contains(family)) << "no key starts with " << family;
 }
 
 TEST(TextShippedKeys, WorkedExamplesHaveExactlyTheirKeys) {

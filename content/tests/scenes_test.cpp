@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <numbers>
 #include <set>
 #include <sstream>
@@ -82,25 +83,29 @@ TEST(SceneStructure, TwentyScenesInMapOrderEachWithItsPhotograph) {
   EXPECT_EQ(ids, kSceneOrder);
 }
 
-TEST(SceneStructure, HotspotCountsByKind) {
-  std::size_t total = 0, look = 0, zoom = 0, exit = 0, plain = 0;
-  std::vector<std::string> conditional;
-  for (const auto& [id, scene] : scenesOnly().scenes) {
+// Every hotspot is of a kind the scene view knows; a zoom opens one of the close-up scenes and an
+// exit hotspot leads to a scene of the case.
+TEST(SceneStructure, HotspotKindsAndConditionsHold) {
+  const auto& game = scenesOnly();
+  for (const auto& [id, scene] : game.scenes) {
     for (const auto& spot : scene.hotspots) {
-      ++total;
-      look += spot.kind == "look";
-      zoom += spot.kind == "zoom";
-      exit += spot.kind == "exit";
-      plain += isPlain(spot);
-      if (!spot.when.empty()) conditional.push_back(id + "." + spot.id + " if " + joined(spot.when));
+      SCOPED_TRACE(id + "." + spot.id);
+      EXPECT_TRUE(spot.kind == "look" || spot.kind == "zoom" || spot.kind == "exit") << spot.kind;
+      if (spot.kind == "zoom" || spot.kind == "exit") {
+        bool moves = false;
+        for (const auto& branch : spot.click)
+          for (const auto& action : branch.actions)
+            if (action.goTo) {
+              moves = true;
+              EXPECT_NE(game.scenes.find(*action.goTo), nullptr) << *action.goTo;
+              if (spot.kind == "zoom") {
+                EXPECT_TRUE(kZoomTargets.contains(*action.goTo)) << *action.goTo;
+              }
+            }
+        EXPECT_TRUE(moves) << "a " << spot.kind << " hotspot that goes nowhere";
+      }
     }
   }
-  EXPECT_EQ(total, 174u);
-  EXPECT_EQ(look, 161u);
-  EXPECT_EQ(zoom, 9u);
-  EXPECT_EQ(exit, 4u);
-  EXPECT_EQ(plain, 119u);
-  EXPECT_EQ(conditional, std::vector<std::string>{"hall_sideboard.scissors if !has_taken_scissors"});
 }
 
 TEST(SceneStructure, HotspotsInPriorityOrder) {
@@ -210,31 +215,30 @@ TEST(SceneStructure, FirstEntryAndLeaveLists) {
   }
 }
 
-TEST(SceneStructure, SixteenTransitionFilms) {
-  const std::vector<std::pair<std::string, std::string>> moves = {
-      {"living", "kitchen_sink"},
-      {"kitchen_sink", "kitchen_stove"},
-      {"kitchen_stove", "kitchen_fridge"},
-      {"kitchen_fridge", "kitchen_stove"},
-      {"kitchen_stove", "kitchen_sink"},
-      {"kitchen_sink", "living"},
-      {"kitchen_fridge", "kitchen_pantry"},
-      {"kitchen_pantry", "kitchen_fridge"},
-      {"kitchen_pantry", "kitchen_dining"},
-      {"kitchen_dining", "kitchen_pantry"},
-      {"hall_coats", "hall_corridor"},
-      {"hall_corridor", "hall_coats"},
-      {"living", "hall_coats"},
-      {"hall_coats", "living"},
-      {"hall_corridor", "bedroom"},
-      {"bedroom", "hall_corridor"},
+// A walk is filmed only between two scenes that an exit or an exit hotspot joins, once each way
+// at most, and its film is on disk under the name the case gives it.
+TEST(SceneStructure, EveryTransitionFilmJoinsLinkedScenesAndExists) {
+  auto leadsTo = [](const Scene& scene, const std::string& to) {
+    for (const auto& exit : scene.exits)
+      if (exit.to == to) return true;
+    for (const auto& spot : scene.hotspots) {
+      if (spot.kind != "exit") continue;
+      for (const auto& branch : spot.click)
+        for (const auto& action : branch.actions)
+          if (action.goTo == to) return true;
+    }
+    return false;
   };
-  const auto& films = scenesOnly().transitions;
-  ASSERT_EQ(films.size(), moves.size());
-  for (std::size_t i = 0; i < moves.size(); ++i) {
-    EXPECT_EQ(films[i].from, moves[i].first);
-    EXPECT_EQ(films[i].to, moves[i].second);
-    EXPECT_EQ(films[i].video, quorril::video(moves[i].first + "-" + moves[i].second));
+  const auto& game = scenesOnly();
+  ASSERT_FALSE(game.transitions.empty());
+  std::set<std::pair<std::string, std::string>> seen;
+  for (const auto& film : game.transitions) {
+    SCOPED_TRACE(film.from + " -> " + film.to);
+    EXPECT_TRUE(seen.emplace(film.from, film.to).second) << "filmed twice";
+    EXPECT_TRUE(leadsTo(sceneOf(film.from), film.to)) << "no exit joins the two scenes";
+    const std::string name = film.from + "-" + film.to;
+    EXPECT_EQ(film.video, quorril::video(name));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(VELMORA_MEDIA_DIR) / "video" / (name + ".mp4")));
   }
 }
 

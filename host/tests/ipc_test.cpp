@@ -90,7 +90,7 @@ TEST(AppGroup, ExitPassesTheCodeAndBackButtonListenersAreKept) {
   call(router, "plugin:app|remove_listener", {{"event", "back-button"}, {"id", 5}});
   EXPECT_TRUE(app.listeners("back-button").empty());
   EXPECT_EQ(call(router, "plugin:app|name").value, "Velmora");
-  EXPECT_EQ(call(router, "plugin:app|version").value, "1.0.5");
+  EXPECT_EQ(call(router, "plugin:app|version").value, VELMORA_VERSION);
 }
 
 }  // namespace

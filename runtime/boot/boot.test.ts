@@ -15,7 +15,6 @@ function options(stored: Record<string, string>): RuntimeOptions {
   return {
     core,
     source: core.Game.shipped(),
-    puzzles: {},
     platform: fakePlatform(stored),
     locales: JSON.parse(core.shippedLocales()) as RuntimeOptions['locales'],
     themes: true,

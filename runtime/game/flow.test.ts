@@ -15,7 +15,6 @@ const bareState = {
   ticks: 0,
   rotation: 0,
   counters: {},
-  puzzles: {},
   ended: '',
 };
 

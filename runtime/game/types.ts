@@ -86,12 +86,6 @@ export interface LocaleEntry {
 
 // ─── Options ─────────────────────────────────────────────────────────────────────────────────────
 
-/** What the runtime knows of a puzzle type; the type's rules themselves live in the core. */
-export interface PuzzleTypeInfo {
-  /** Paths of the text fields of its params ("questions.*.question"). */
-  textFields: readonly string[];
-}
-
 // Views are Svelte components whose props are their own business; the table is a boundary.
 export type AnyComponent = Component<any>;
 
@@ -127,8 +121,6 @@ export interface RuntimeOptions {
   core: VelmoraCore;
   /** The case as a core session (`Game.shipped()`, `Game.authored(json)`): the core prepares it. */
   source: Game;
-  /** The puzzle types the core plays for this case, by type name. */
-  puzzles: Record<string, PuzzleTypeInfo>;
   views?: {
     /** Puzzle-type name to the view that renders it. */
     puzzles?: Record<string, AnyComponent>;

@@ -452,11 +452,9 @@ if __name__ == "__main__":
         print(__doc__)
         sys.exit(2)
     required = os.environ.get("VELMORA_E2E_REQUIRE")
-    if required and not os.path.exists(required):
-        print(f"skipped: {required} does not exist")
-        sys.exit(77)
-    if not os.path.exists(sys.argv[2]):
-        print(f"skipped: {sys.argv[2]} does not exist")
-        sys.exit(77)
+    for path in ([required] if required else []) + [sys.argv[2]]:
+        if not os.path.exists(path):
+            print(f"{path} does not exist: build it first (make build)")
+            sys.exit(1)
     # GLib ignores an XDG_DATA_HOME that is not absolute.
     (test if sys.argv[1] == "test" else bench)(sys.argv[2], os.path.abspath(sys.argv[3]))

@@ -95,7 +95,7 @@ export function harness(
   const players = fakePlayers();
   const platform = (options.platform as FakePlatform | undefined) ?? fakePlatform();
   const runtime = new Runtime(
-    { core, source: session(choice), puzzles: {}, platform, ...options },
+    { core, source: session(choice), platform, ...options },
     { ...players, reviewAtEnd: () => undefined, ...parts },
   );
   return { runtime, platform, ...players };

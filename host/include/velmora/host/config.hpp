@@ -26,7 +26,7 @@ namespace velmora::host {
 
 // ── 1. Application ───────────────────────────────────────────────────────────────────────────
 inline constexpr std::string_view kProductName = "Velmora";
-inline constexpr std::string_view kVersion = "1.0.5";
+inline constexpr std::string_view kVersion = VELMORA_VERSION;
 // Names the per-user data directory of the store file and the desktop application id.
 inline constexpr std::string_view kAppId = VELMORA_APP_ID;
 inline constexpr std::string_view kEntryPage = "game/index.html";

@@ -73,7 +73,7 @@ void putItems(CaseDefinition& game) {
                                 "marek_list"));
   items.put("scissors", object("Sewing scissors",
                                "Small and sharp, from the sewing box on the sideboard. Made for seams.", "scissors"));
-  items.put("tea_towel", object("Tea towel", "Clean, dry linen from the pantry. Good for grip.", "tea_towel"));
+  items.put("tea_towel", object("Tea towel", "Clean, dry cotton from the pantry. Good for grip.", "tea_towel"));
   items.put("note1",
             paper("Lena's first note",
                   "The start of a birthday treasure hunt for Zofia. The answer crows without a voice.", "note1"));

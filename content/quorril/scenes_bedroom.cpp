@@ -164,7 +164,7 @@ Scene bedroomDesk() {
           plainSpot("pig", "Piggy bank", polyShape({{75, 47.1}, {75.5, 44.7}, {77.3, 42.8}, {80.7, 42.4}, {83.1, 46.1}, {83.1, 49}, {78.1, 52.3}, {76.8, 52}, {76, 51.2}, {75.3, 49.6}}),
                     "A piggy bank that rattles with a few coins. Too light; the real savings are somewhere else."),
           plainSpot("frame_desk", "Photo of Oma", polyShape({{85.9, 30.3}, {96.1, 30.1}, {96.1, 44.9}, {85.9, 44.9}}),
-                    "Lena and Oma Irena pulling the same face at the camera. Identical noses, sixty-odd years apart."),
+                    "Lena and Oma Irena pulling the same face at the camera. Identical noses, seventy-odd years apart."),
           plainSpot("wall_art", "Drawings on the wall", polyShape({{60.4, 6.4}, {91.4, 6.2}, {90.4, 25.6}, {90.1, 26}, {61.7, 26}}),
                     "Pinned-up sketches: pigeons, hands, and a surprisingly good study of a radiator."),
       });

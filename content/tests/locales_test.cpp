@@ -34,6 +34,54 @@ TEST(ShippedLocales, CluesKeepTheirNumbers) {
   }
 }
 
+TEST(ShippedLocales, SettledWordingStaysSettled) {
+  // Slips the language editors found once, which a later edit could bring back: a hint that sends
+  // the German player to the coats ("Flur") for what stands in the corridor, debts the wrong way
+  // round, Zofia's weekend duty as a day off, a fact that differs between languages. `key` empty
+  // means every text of the table; `except` is a key allowed to keep the phrase.
+  struct Slip {
+    const char* code;
+    const char* key;
+    const char* phrase;
+    const char* except;
+  };
+  const Slip slips[] = {
+      {"de-DE", "", "Sideboard im Flur", ""},
+      {"de-DE", "", "Saugroboter im Flur", ""},
+      {"de-DE", "", "Platten im Flur", "doc.note4.body"},  // Lena's own word in her note
+      {"de-DE", "", "Roccos Schulden", ""},
+      {"ru-RU", "", "выходной смен", ""},
+      {"ru-RU", "", "выходных смен", ""},
+      {"ru-RU", "", "проигравший купон", ""},
+      {"ru-RU", "", "сморило до", ""},
+      {"ru-RU", "ui.dialogue.you", "Вы:", ""},
+      {"en-US", "item.tea_towel.desc", "linen", ""},
+      {"de-DE", "item.tea_towel.desc", "Leinen", ""},
+      {"ru-RU", "item.tea_towel.desc", "льнян", ""},
+      {"en-US", "scene.bedroom_desk.frame_desk.click.say", "sixty", ""},
+      {"de-DE", "scene.bedroom_desk.frame_desk.click.say", "sechzig", ""},
+      {"ru-RU", "scene.bedroom_desk.frame_desk.click.say", "шестьдесят", ""},
+  };
+  const StringTable english =
+      prepareCase(quorril::authoredCase(), quorril::puzzleTypes(), builtinInterfaceTable()).strings;
+  auto tableOf = [&](const std::string& code) -> const StringTable& {
+    for (const auto& [c, table] : quorril::locales())
+      if (c == code) return table;
+    return english;
+  };
+  for (const Slip& slip : slips) {
+    SCOPED_TRACE(std::string(slip.code) + " " + slip.phrase);
+    const StringTable& table = tableOf(slip.code);
+    if (*slip.key) {
+      ASSERT_NE(table.find(slip.key), nullptr);
+    }
+    for (const auto& [key, text] : table) {
+      if ((*slip.key && key != slip.key) || key == slip.except) continue;
+      EXPECT_EQ(text.find(slip.phrase), std::string::npos) << key << ": " << text;
+    }
+  }
+}
+
 TEST(CheckTranslation, NamesEveryProblem) {
   StringTable english, table;
   english.put("a", "Added: {item}");

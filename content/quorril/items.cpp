@@ -89,7 +89,8 @@ void putItems(CaseDefinition& game) {
                                  "note3_heated"));
   items.put("note4",
             paper("Lena's fourth note",
-                  "The records in the hall: Lena ringed one song for her mother, and its title names the next place.",
+                  "The records in the corridor: Lena ringed one song for her mother, and its title names the next "
+                  "place.",
                   "note4"));
   items.put("note5", paper("Lena's last note",
                            "The present lies in plain sight in the dish on the sideboard, among the costume jewellery. "

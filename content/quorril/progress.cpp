@@ -164,13 +164,14 @@ std::vector<Hint> drugAndDebtHints() {
 std::vector<Hint> seamHints() {
   return {
       hintAt({"!found_note1"},
-             "The hallway sideboard holds all the family's small things. Start with the sewing box on it.",
+             "The sideboard in the corridor holds all the family's small things. Start with the sewing box on it.",
              {{"hall_sideboard", "box"}}),
       hintAt({"!quorril_seam_seen"},
              "The big quorril on the sofa has been watching me since I woke up. Time I looked at it properly.",
              {{"living", "quorril"}}),
       hintAt({"quorril_seam_seen", "!has_taken_scissors"},
-             "That seam was sewn by hand, and not long ago. I need scissors: there is a pair on the hallway sideboard.",
+             "That seam was sewn by hand, and not long ago. I need scissors: there is a pair on the sideboard in the "
+             "corridor.",
              {{"hall_sideboard", "scissors"}}),
       hintAt({"quorril_seam_seen", "!quorril_opened"},
              "Scissors in hand. Use them on the fresh seam of the big quorril, gently.", {{"living", "quorril"}}),
@@ -206,7 +207,7 @@ std::vector<Hint> treasureHuntHints() {
              "The fox's nose points at the manga beside it. The next note is between the pages.",
              {{"bedroom_nightstand", "manga"}}),
       hintAt({"found_note4", "!track_known"},
-             "Note four is about music. The record on the player in the hallway: which track is it?",
+             "Note four is about music. The record on the player in the corridor: which track is it?",
              {{"hall_turntable", "record"}}),
       hintAt({"track_known", "!found_note5"},
              "'Blue Jeans', ringed in purple. The jeans hanging over the mirror in Lena's room.",
@@ -224,7 +225,8 @@ std::vector<Hint> treasureHuntHints() {
 std::vector<Hint> backpackAndDiaryHints() {
   return {
       hintAt({"!frame_seen"},
-             "The photo on the hallway sideboard: Lena and her mother. People write things on the backs of photos.",
+             "The photo on the sideboard in the corridor: Lena and her mother. People write things on the backs of "
+             "photos.",
              {{"hall_sideboard", "frame"}}),
       hintAt({"!backpack_open"},
              "Lena's backpack by the front door has a three-digit lock. The back of the photo told me: Hel, 29 June, "
@@ -246,7 +248,7 @@ std::vector<Hint> phoneHints() {
   return {
       hintAt({"!robot_checked"},
              "Lena tore up the note with Zofia's new number. Whatever lands on the floor here ends up in the robot "
-             "vacuum in the hallway: check its dust bin.",
+             "vacuum in the corridor: check its dust bin.",
              {{"hall_turntable", "robot"}}),
       hintAt({"robot_checked", "!zofia_number"},
              "Three scraps of one note. Combine the pieces in my inventory, two at a time, until the number is whole.",

@@ -103,8 +103,8 @@ Scene hallTurntable() {
                                 {say("On the front of the stack, one LP with a song ringed in purple pen: 'Blue "
                                      "Jeans'. Lena's clues are getting cheeky."),
                                  set({"track_known"}),
-                                 journal("Lena's fourth note led to the records in the hall. One song was ringed in "
-                                         "purple: 'Blue Jeans'. The next note must be in her jeans.")}),
+                                 journal("Lena's fourth note led to the records in the corridor. One song was "
+                                         "ringed in purple: 'Blue Jeans'. The next note must be in her jeans.")}),
                        branchIf({"track_known"}, {say("'Blue Jeans', ringed in purple. The jeans are in her room.")}),
                        branchAlways({say("Niemen, Kraftwerk, Lana Del Rey: mother and daughter share one record "
                                          "collection.")})}),

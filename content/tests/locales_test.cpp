@@ -36,7 +36,7 @@ TEST(ShippedLocales, CluesKeepTheirNumbers) {
 
 TEST(ShippedLocales, SettledWordingStaysSettled) {
   // Slips the language editors found once, which a later edit could bring back: a hint that sends
-  // the German player to the coats ("Flur") for what stands in the corridor, debts the wrong way
+  // the player to the coats ("Flur", "hall") for what stands in the corridor, debts the wrong way
   // round, Zofia's weekend duty as a day off, a fact that differs between languages. `key` empty
   // means every text of the table; `except` is a key allowed to keep the phrase.
   struct Slip {
@@ -49,6 +49,9 @@ TEST(ShippedLocales, SettledWordingStaysSettled) {
       {"de-DE", "", "Sideboard im Flur", ""},
       {"de-DE", "", "Saugroboter im Flur", ""},
       {"de-DE", "", "Platten im Flur", "doc.note4.body"},  // Lena's own word in her note
+      {"en-US", "", "hallway sideboard", ""},
+      {"en-US", "", "vacuum in the hallway", ""},
+      {"en-US", "", "records in the hall", "doc.note4.body"},
       {"de-DE", "", "Roccos Schulden", ""},
       {"ru-RU", "", "выходной смен", ""},
       {"ru-RU", "", "выходных смен", ""},

@@ -18,6 +18,8 @@
 #include "velmora/engine/state.hpp"
 
 namespace velmora {
+
+using namespace velmora::authoring;
 namespace {
 
 // ─── Helpers ─────────────────────────────────────────────────────────────────────────────────────

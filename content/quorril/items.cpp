@@ -16,6 +16,8 @@
 
 namespace velmora::quorril::detail {
 
+using namespace velmora::authoring;
+
 namespace {
 
 // ─── 1. Items ────────────────────────────────────────────────────────────────────────────────────

@@ -16,6 +16,8 @@
 
 namespace velmora::quorril::detail {
 
+using namespace velmora::authoring;
+
 namespace {
 
 Puzzle makePuzzle(std::string type, Json params) {

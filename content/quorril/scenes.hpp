@@ -14,6 +14,9 @@
 
 namespace velmora::quorril::detail {
 
+// The case's scene sources are written with the authoring constructors.
+using namespace velmora::authoring;
+
 // ─── 1. Room families ────────────────────────────────────────────────────────────────────────────
 
 void addLivingScenes(CaseDefinition& game);   // living, cu_monitor

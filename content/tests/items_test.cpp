@@ -15,6 +15,8 @@
 #include "velmora/engine/state.hpp"
 
 namespace velmora::quorril {
+
+using namespace velmora::authoring;
 namespace {
 
 PuzzleTypes caseTypes() {

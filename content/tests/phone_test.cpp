@@ -12,6 +12,8 @@
 #include "velmora/engine/state.hpp"
 
 namespace velmora::quorril {
+
+using namespace velmora::authoring;
 namespace {
 
 const Json kParams = Json::parse(R"({"pin":"5738","hintAfter":3,"numbers":["015903726481","110","112"]})");

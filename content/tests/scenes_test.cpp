@@ -18,6 +18,8 @@
 #include "velmora/engine/state.hpp"
 
 namespace velmora {
+
+using namespace velmora::authoring;
 namespace {
 
 // ─── Helpers ─────────────────────────────────────────────────────────────────────────────────────
@@ -85,7 +87,7 @@ TEST(SceneStructure, TwentyScenesInMapOrderEachWithItsPhotograph) {
 
 // Every hotspot is of a kind the scene view knows; a zoom opens one of the close-up scenes and an
 // exit hotspot leads to a scene of the case.
-TEST(SceneStructure, HotspotKindsAndConditionsHold) {
+TEST(SceneStructure, HotspotKindsAndTargetsHold) {
   const auto& game = scenesOnly();
   for (const auto& [id, scene] : game.scenes) {
     for (const auto& spot : scene.hotspots) {

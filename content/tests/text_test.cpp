@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace velmora {
+
+using namespace velmora::authoring;
 namespace {
 
 Json operator""_j(const char* text, std::size_t size) { return Json::parse(text, text + size); }

@@ -27,6 +27,8 @@
 
 namespace velmora {
 
+using namespace velmora::authoring;
+
 namespace {
 
 // ─── 1. Data ─────────────────────────────────────────────────────────────────────────────────────

@@ -726,6 +726,8 @@ Json caseToJson(const CaseDefinition& c) {
 
 // ─── Authoring ───────────────────────────────────────────────────────────────────────────────────
 
+namespace authoring {
+
 Polygon rectShape(double x0, double y0, double x1, double y1) {
   x0 /= 100, y0 /= 100, x1 /= 100, y1 /= 100;
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
@@ -781,4 +783,5 @@ Exit makeExit(std::string dir, std::string to, std::string label) {
   return Exit{std::move(dir), std::move(to), std::move(label), {}};
 }
 
+}  // namespace authoring
 }  // namespace velmora

@@ -7,6 +7,8 @@
 #include "velmora/engine/case.hpp"
 
 namespace velmora {
+
+using namespace velmora::authoring;
 namespace {
 
 Json fixture(const char* name) {

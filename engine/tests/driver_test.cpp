@@ -8,6 +8,8 @@
 #include "velmora/engine/driver.hpp"
 
 namespace velmora {
+
+using namespace velmora::authoring;
 namespace {
 
 Json operator""_j(const char* text, std::size_t size) { return Json::parse(text, text + size); }

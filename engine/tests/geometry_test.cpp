@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace velmora {
+
+using namespace velmora::authoring;
 namespace {
 
 // A case with the one scene "room", holding the given exits and hotspots.

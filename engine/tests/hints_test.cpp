@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace velmora {
+
+using namespace velmora::authoring;
 namespace {
 
 Scene makeScene(std::string name, std::vector<Exit> exits, std::vector<Hotspot> hotspots) {

@@ -14,6 +14,8 @@
 #include "velmora/engine/random.hpp"
 
 namespace velmora {
+
+using namespace velmora::authoring;
 namespace {
 
 Json readFixture(const std::string& name) {

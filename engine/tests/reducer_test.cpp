@@ -5,6 +5,8 @@
 #include "velmora/engine/reducer.hpp"
 
 namespace velmora {
+
+using namespace velmora::authoring;
 namespace {
 
 // Two rooms and a cupboard close-up; a counter puzzle type "tally" that reports "ten" on its

@@ -10,6 +10,8 @@
 #include "velmora/engine/save.hpp"
 
 namespace velmora {
+
+using namespace velmora::authoring;
 namespace {
 
 Json operator""_j(const char* text, std::size_t size) { return Json::parse(text, text + size); }

@@ -419,7 +419,11 @@ Json toJson(const Exit& exit);
 Json toJson(const Rank& rank);
 
 // ─── 11. Authoring ───────────────────────────────────────────────────────────────────────────────
-// Shapes are authored in percent of the photograph.
+// The constructors a case written in C++ is built with, in a namespace of their own so that short
+// names like `say`, `set` and `end` never meet other code by accident: a case's sources say
+// `using namespace velmora::authoring;`. Shapes are authored in percent of the photograph.
+
+namespace authoring {
 
 Polygon rectShape(double x0, double y0, double x1, double y1);
 Polygon polyShape(std::initializer_list<Point> points);
@@ -447,4 +451,5 @@ Hotspot makeExitHotspot(std::string id, std::string name, Polygon shape, std::st
 Hotspot makeZoomHotspot(std::string id, std::string name, Polygon shape, std::string to);
 Exit makeExit(std::string dir, std::string to, std::string label);
 
+}  // namespace authoring
 }  // namespace velmora

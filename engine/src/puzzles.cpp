@@ -413,9 +413,14 @@ const PuzzleTypes& builtinPuzzleTypes() {
 std::vector<int> optionOrder(const std::string& puzzleId, int question, int count) {
   std::vector<int> order;
   for (int i = 0; i < count; ++i) order.push_back(i);
-  // FNV-1a over "<puzzle id>.<question>": every question of every questioning gets its own seed.
+  // FNV-1a over "<puzzle id>.<question>" gives every question of every questioning its own seed.
+  // Seeds of texts that differ only in their last character lie close together, and Mulberry32's
+  // first draws follow its seed closely, so MurmurHash3's finaliser spreads the seed first.
   std::uint32_t seed = 2166136261u;
   for (unsigned char c : puzzleId + "." + std::to_string(question)) seed = (seed ^ c) * 16777619u;
+  seed = (seed ^ (seed >> 16)) * 0x85ebca6bu;
+  seed = (seed ^ (seed >> 13)) * 0xc2b2ae35u;
+  seed ^= seed >> 16;
   SeededRandom draw = seededRandom(seed);
   // Fisher-Yates from the back: one draw per place.
   for (int i = count - 1; i > 0; --i) {

@@ -145,7 +145,7 @@ TEST(PuzzleDialogue, OptionOrderIsAFixedShuffleOfItsOwnPerQuestion) {
     orders.insert(optionOrder("final_call", q, 4));
     firsts.insert(optionOrder("final_call", q, 4).front());
   }
-  EXPECT_GT(orders.size(), 3u);
+  EXPECT_EQ(orders.size(), 6u);
   EXPECT_GT(firsts.size(), 1u);
   EXPECT_NE(optionOrder("final_call", 0, 4), optionOrder("other_call", 0, 4));
 }

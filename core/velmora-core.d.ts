@@ -157,6 +157,11 @@ export interface VelmoraCore extends PaperCore {
   shippedLocales(): string;
   /** JSON of the fixed region box `{x0, y0, x1, y1}` of an exit direction, or "null" for an unknown one. */
   exitRegion(dir: string): string;
+  /**
+   * JSON of the listed option indices of one question of a questioning (question counted from 0),
+   * in the order the view shows them: a fixed seeded shuffle of its own per puzzle and question.
+   */
+  optionOrder(puzzleId: string, question: number, count: number): string;
 }
 
 /** A painted paper texture: RGBA bytes in row order, ready for `new ImageData(data, width)`. */

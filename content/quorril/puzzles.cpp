@@ -102,7 +102,8 @@ Puzzle lenaPhone() {
 
 // ─── 3. The call ─────────────────────────────────────────────────────────────────────────────────
 
-// The first option is the right one; the view shows the options in this order.
+// The first option is the right one; the questioning view shows each question's options in a
+// shuffled order of its own (optionOrder), so the list order is not what the player sees.
 Json question(std::string text, std::vector<std::string> options, std::string right, std::string wrong) {
   return Json{{"question", std::move(text)},
               {"options", std::move(options)},

@@ -571,7 +571,7 @@ TEST(Locale, ExactCodeBeatsAnEarlierCodeOfTheSameLanguage) {
 
 TEST(TextInterface, BuiltInTableHoldsTheLanguageNameAndEightyFourUiKeys) {
   const StringTable& table = builtinInterfaceTable();
-  ASSERT_EQ(table.size(), 85u);
+  ASSERT_EQ(table.size(), 88u);
   EXPECT_EQ(table.entries()[0], (StringTable::Entry{"language.name", "English"}));
   for (std::size_t i = 1; i < table.size(); ++i) {
     const std::string& key = table.entries()[i].first;

@@ -8,6 +8,7 @@
 //   5. Conversation   topics asked of a partner
 //   6. Talk           availableTopics, activeMembers, topicAsker, askers
 //   7. The table      builtinPuzzleTypes
+//   8. Questioning    optionOrder
 //
 // Puzzle states come back from saves that may have been edited by hand, and nothing checks them on
 // the way in. Every type therefore reads each of its fields defensively: a field of the wrong type
@@ -16,10 +17,13 @@
 
 #include "velmora/engine/puzzles.hpp"
 
+#include "velmora/engine/random.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace velmora {
 
@@ -402,6 +406,28 @@ const PuzzleTypes& builtinPuzzleTypes() {
       {"conversation", conversationType()},
   };
   return types;
+}
+
+// ─── 8. Questioning ──────────────────────────────────────────────────────────────────────────────
+
+std::vector<int> optionOrder(const std::string& puzzleId, int question, int count) {
+  std::vector<int> order;
+  for (int i = 0; i < count; ++i) order.push_back(i);
+  // FNV-1a over "<puzzle id>.<question>" gives every question of every questioning its own seed.
+  // Seeds of texts that differ only in their last character lie close together, and Mulberry32's
+  // first draws follow its seed closely, so MurmurHash3's finaliser spreads the seed first.
+  std::uint32_t seed = 2166136261u;
+  for (unsigned char c : puzzleId + "." + std::to_string(question)) seed = (seed ^ c) * 16777619u;
+  seed = (seed ^ (seed >> 16)) * 0x85ebca6bu;
+  seed = (seed ^ (seed >> 13)) * 0xc2b2ae35u;
+  seed ^= seed >> 16;
+  SeededRandom draw = seededRandom(seed);
+  // Fisher-Yates from the back: one draw per place.
+  for (int i = count - 1; i > 0; --i) {
+    const int j = std::min(i, static_cast<int>(draw() * (i + 1)));
+    std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
+  }
+  return order;
 }
 
 }  // namespace velmora

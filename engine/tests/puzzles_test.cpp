@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,30 @@ TEST(PuzzleDialogue, InputsThatNameNoOptionHaveNoOutcome) {
     EXPECT_FALSE(step.outcome);
     EXPECT_EQ(step.state, start);
   }
+}
+
+TEST(PuzzleDialogue, OptionOrderIsAFixedShuffleOfItsOwnPerQuestion) {
+  for (int count : {0, 1, 2, 4, 9}) {
+    SCOPED_TRACE(count);
+    std::vector<int> order = optionOrder("call", 1, count);
+    EXPECT_EQ(order, optionOrder("call", 1, count));
+    std::sort(order.begin(), order.end());
+    std::vector<int> listed;
+    for (int i = 0; i < count; ++i) listed.push_back(i);
+    EXPECT_EQ(order, listed);
+  }
+  EXPECT_TRUE(optionOrder("call", 0, -3).empty());
+  // Six questions of four options, all listed right answer first: the shown orders differ from
+  // question to question and do not always lead with the listed first option.
+  std::set<std::vector<int>> orders;
+  std::set<int> firsts;
+  for (int q = 0; q < 6; ++q) {
+    orders.insert(optionOrder("final_call", q, 4));
+    firsts.insert(optionOrder("final_call", q, 4).front());
+  }
+  EXPECT_EQ(orders.size(), 6u);
+  EXPECT_GT(firsts.size(), 1u);
+  EXPECT_NE(optionOrder("final_call", 0, 4), optionOrder("other_call", 0, 4));
 }
 
 // ─── Conversation ────────────────────────────────────────────────────────────────────────────────

@@ -51,6 +51,7 @@ describe('bootGame', () => {
       theme: 'light',
       voiceVolume: 0.4,
       effectsVolume: 0.5,
+      transitions: 'films',
     });
     app.stop();
     unmount(mounted);

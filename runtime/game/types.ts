@@ -9,7 +9,7 @@
 
 import type { Component } from 'svelte';
 import type { Command, Game, GameState, Hit, VelmoraCore } from '$core';
-import type { PlatformAdapter, ReviewRecord, StoreIds, ThemeName } from '../platform/types';
+import type { PlatformAdapter, ReviewRecord, StoreIds, ThemeName, TransitionMode } from '../platform/types';
 import type { EffectsPlayer, VoicePlayer } from '../audio/types';
 import type { Preloader } from '../boot/preload';
 import type {
@@ -99,6 +99,8 @@ export interface SurfaceView {
 export interface FontRole {
   family: string;
   weight: number;
+  /** Language code to the family list used instead of `family` in that language. */
+  families?: Record<string, string>;
 }
 
 export interface CursorSprite {
@@ -206,7 +208,10 @@ export interface GameRuntime {
   toasts: Toast[];
   outcome: OutcomeNotice | null;
   sparkle: Sparkle | null;
-  /** Scene the scene view actually shows (lags `state.scene` during a transition). */
+  /**
+   * Scene whose name the play screen shows: the scene on display, or the one a running transition
+   * film enters (lags `state.scene` while its photo loads or fades in).
+   */
   shownScene: string;
   /** Width-to-height ratio of the shown photo, written by the scene view. */
   sceneAspect: number;
@@ -218,6 +223,8 @@ export interface GameRuntime {
   theme: ThemeName;
   /** `theme` when the `themes` option is set, else "dark". */
   readonly appearance: ThemeName;
+  /** Room changes with the transition films, or quick (the cross-fade only). */
+  transitions: TransitionMode;
   channel: string;
   review: ReviewRecord;
   /** Ids of tips the player has dismissed. */

@@ -23,6 +23,9 @@ export const BASE_LOCALE = 'en-US';
 
 export const THEMES = ['light', 'dark'] as const;
 export const DEFAULT_THEME = 'dark';
+/** How the view changes rooms: with the transition films, or with the quick cross-fade only. */
+export const TRANSITION_MODES = ['films', 'quick'] as const;
+export const DEFAULT_TRANSITIONS = 'films';
 /** On the root element, switches the palette to the light one. */
 export const LIGHT_THEME_CLASS = 'pnc-theme-light';
 export const COLOR_SCHEME_META = 'meta[name="color-scheme"]';

@@ -17,6 +17,10 @@ describe('settings record read rules', () => {
     ['unknown theme', '{"theme":"sepia"}', { theme: 'dark' }],
     ['locale kept as text', '{"locale":"fr-FR"}', { locale: 'fr-FR' }],
     ['locale not text', '{"locale":7}', { locale: '' }],
+    ['quick transitions', '{"transitions":"quick"}', { transitions: 'quick' }],
+    ['transitions absent', '{"theme":"light"}', { transitions: 'films' }],
+    ['unknown transitions', '{"transitions":"none"}', { transitions: 'films' }],
+    ['transitions not text', '{"transitions":true}', { transitions: 'films' }],
   ])('%s', (_name, text, expected) => {
     expect(readSettingsRecord(text)).toMatchObject(expected);
   });

@@ -1,7 +1,7 @@
 // Read rules of the persisted records: anything malformed gives the defaults field by field.
 
-import { DEFAULT_THEME } from './constants';
-import type { ReviewRecord, ThemeName } from './types';
+import { DEFAULT_THEME, DEFAULT_TRANSITIONS } from './constants';
+import type { ReviewRecord, ThemeName, TransitionMode } from './types';
 
 /** Parses JSON text, giving `undefined` for nothing or text that is not JSON. */
 export function parseJson(text: string | undefined): unknown {
@@ -33,6 +33,7 @@ export interface StoredSettings {
   theme: ThemeName;
   voiceVolume: number;
   effectsVolume: number;
+  transitions: TransitionMode;
 }
 
 function volume(value: unknown, fallback: number): number {
@@ -49,6 +50,7 @@ export function readSettingsRecord(text: string | undefined): StoredSettings {
     theme: record.theme === 'light' || record.theme === 'dark' ? record.theme : DEFAULT_THEME,
     voiceVolume: volume(record.voiceVolume, muted ? 0 : 1),
     effectsVolume: volume(record.effectsVolume, muted ? 0 : 0.5),
+    transitions: record.transitions === 'quick' || record.transitions === 'films' ? record.transitions : DEFAULT_TRANSITIONS,
   };
 }
 

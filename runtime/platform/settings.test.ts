@@ -53,6 +53,7 @@ function fakeRuntime(platform: PlatformAdapter, save?: unknown): SettingsRuntime
     effectsVolume: 0.5,
     theme: 'dark',
     appearance: 'dark',
+    transitions: 'films',
     hasSave: false,
     voiced: [],
     channel: 'web',
@@ -91,6 +92,7 @@ describe('address language', () => {
       theme: 'light',
       voiceVolume: 0.2,
       effectsVolume: 0.5,
+      transitions: 'films',
     });
   });
 
@@ -129,9 +131,10 @@ describe('the other persisted values', () => {
     });
   });
 
-  it('applySettings sets the four values at once', () => {
+  it('applySettings sets the five values at once', () => {
     const runtime = fakeRuntime(memoryPlatform({}, []));
-    applySettings(runtime, { locale: 'de-DE', theme: 'light', voiceVolume: 0, effectsVolume: 0.3 });
-    expect(runtime).toMatchObject({ locale: 'de-DE', theme: 'light', voiceVolume: 0, effectsVolume: 0.3 });
+    const record = { locale: 'de-DE', theme: 'light', voiceVolume: 0, effectsVolume: 0.3, transitions: 'quick' } as const;
+    applySettings(runtime, record);
+    expect(runtime).toMatchObject(record);
   });
 });

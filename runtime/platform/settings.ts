@@ -45,6 +45,7 @@ export async function loadSettings(runtime: SettingsRuntime, available: readonly
   runtime.voiceVolume = stored.voiceVolume;
   runtime.effectsVolume = stored.effectsVolume;
   runtime.theme = stored.theme;
+  runtime.transitions = stored.transitions;
   runtime.hasSave = (await runtime.readSave()) !== undefined;
   runtime.voiced = textList(parseJson(await readKey(runtime, KEYS.voiced)));
   runtime.channel = await platform.channel();
@@ -55,13 +56,14 @@ export async function loadSettings(runtime: SettingsRuntime, available: readonly
 
 // ─── Saving and applying ─────────────────────────────────────────────────────────────────────────
 
-/** The record as written: exactly the four fields, never `muted`. */
+/** The record as written: exactly the five fields, never `muted`. */
 export function settingsRecord(runtime: Pick<SettingsRuntime, keyof SettingsRecord>): SettingsRecord {
   return {
     locale: runtime.locale,
     theme: runtime.theme,
     voiceVolume: runtime.voiceVolume,
     effectsVolume: runtime.effectsVolume,
+    transitions: runtime.transitions,
   };
 }
 
@@ -70,10 +72,11 @@ export async function saveSettings(runtime: SettingsRuntime): Promise<void> {
   await runtime.options.platform.storage.write(runtime.storageKey(KEYS.settings), text);
 }
 
-/** Sets all four values at once (the settings dialog's Save); the settings watcher persists them. */
+/** Sets all five values at once (the settings dialog's Save); the settings watcher persists them. */
 export function applySettings(runtime: SettingsRuntime, record: SettingsRecord): void {
   runtime.locale = record.locale;
   runtime.theme = record.theme;
   runtime.voiceVolume = record.voiceVolume;
   runtime.effectsVolume = record.effectsVolume;
+  runtime.transitions = record.transitions;
 }

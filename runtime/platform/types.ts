@@ -11,6 +11,8 @@
 export type ThemeName = 'light' | 'dark';
 /** What the page and the native window show: the theme when the player may choose one, else dark. */
 export type Appearance = ThemeName;
+/** "films" plays the transition films between rooms; "quick" changes rooms with the cross-fade only. */
+export type TransitionMode = 'films' | 'quick';
 
 // ─── The platform adapter ────────────────────────────────────────────────────────────────────────
 
@@ -69,12 +71,13 @@ export type Platform = PlatformAdapter;
 
 // ─── Settings and persisted records ──────────────────────────────────────────────────────────────
 
-/** The settings record as written: always these four fields, never `muted`. */
+/** The settings record as written: always these five fields, never `muted`. */
 export interface SettingsRecord {
   locale: string;
   theme: ThemeName;
   voiceVolume: number;
   effectsVolume: number;
+  transitions: TransitionMode;
 }
 
 /** The review-prompt record under "review". */
@@ -124,6 +127,7 @@ export interface SettingsRuntime {
   theme: ThemeName;
   /** `theme` when the `themes` option is set, else "dark". */
   readonly appearance: Appearance;
+  transitions: TransitionMode;
   hasSave: boolean;
   voiced: string[];
   channel: string;

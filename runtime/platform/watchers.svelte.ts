@@ -5,7 +5,7 @@ import { LIGHT_THEME_CLASS } from './constants';
 import { saveSettings, settingsRecord } from './settings';
 import type { Appearance, PlatformAdapter, SettingsRuntime } from './types';
 
-/** Persists the settings after every change of the four values; a voice volume of 0 stops the voice. */
+/** Persists the settings after every change of the five values; a voice volume of 0 stops the voice. */
 export function watchSettings(runtime: SettingsRuntime): () => void {
   let started = false;
   return $effect.root(() => {

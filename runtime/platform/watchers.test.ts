@@ -43,9 +43,12 @@ describe('settings watcher', () => {
     flushSync();
     runtime.effectsVolume = 0.25;
     flushSync();
+    runtime.transitions = 'quick';
+    flushSync();
     expect(writes.map(([key, text]) => [key, JSON.parse(text)])).toEqual([
-      ['quorril.settings', { locale: 'de-DE', theme: 'dark', voiceVolume: 1, effectsVolume: 0.5 }],
-      ['quorril.settings', { locale: 'de-DE', theme: 'dark', voiceVolume: 1, effectsVolume: 0.25 }],
+      ['quorril.settings', { locale: 'de-DE', theme: 'dark', voiceVolume: 1, effectsVolume: 0.5, transitions: 'films' }],
+      ['quorril.settings', { locale: 'de-DE', theme: 'dark', voiceVolume: 1, effectsVolume: 0.25, transitions: 'films' }],
+      ['quorril.settings', { locale: 'de-DE', theme: 'dark', voiceVolume: 1, effectsVolume: 0.25, transitions: 'quick' }],
     ]);
     expect(runtime.voiceStops).toBe(0);
   });

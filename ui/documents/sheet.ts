@@ -134,9 +134,18 @@ export function cropClip(sheet: Sheet): string {
   return `polygon(${sheet.crop.outline.map(([x, y]) => `${x - minX}px ${y - minY}px`).join(', ')})`;
 }
 
-/** A font role of the runtime's table; a role it lacks is the plain serif. */
-export function fontOf(fonts: Readonly<Record<string, FontRole>> | undefined, role: string | undefined): FontRole {
-  return (role !== undefined ? fonts?.[role] : undefined) ?? { family: 'serif', weight: 400 };
+/**
+ * A font role of the runtime's table as set in a language: the role's family list for that
+ * language when it has one, else its own; a role the table lacks is the plain serif.
+ */
+export function fontOf(
+  fonts: Readonly<Record<string, FontRole>> | undefined,
+  role: string | undefined,
+  locale = '',
+): FontRole {
+  const found = role !== undefined ? fonts?.[role] : undefined;
+  if (!found) return { family: 'serif', weight: 400 };
+  return { family: found.families?.[locale] ?? found.family, weight: found.weight };
 }
 
 /** The shown text of a block: its literal, else its key translated, else nothing. */

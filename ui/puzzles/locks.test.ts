@@ -41,6 +41,16 @@ describe('CombinationLock', () => {
     expect(wheels(view!.root)).toBe(shown);
   });
 
+  it.each([
+    ['nothing typed: wheel 1', '', ['0']],
+    ['one digit: wheel 2', '6', ['1']],
+    ['a whole entry: none', '629', []],
+    ['a fourth digit: wheel 2', '6294', ['1']],
+  ])('marks the wheel the next digit sets; %s', (_name, typed, marked) => {
+    for (const key of typed) runtime.key(key);
+    expect(Array.from(view!.root.querySelectorAll('[data-wheel]:has(.next)'), (w) => w.getAttribute('data-wheel'))).toEqual(marked);
+  });
+
   it('turns a wheel by its arrows, modulo 10', () => {
     click(view!.root.querySelector('[aria-label="-1 2"]'));
     click(view!.root.querySelector('[aria-label="+1 3"]'));
@@ -131,5 +141,20 @@ describe('KeypadLock', () => {
     for (let i = 0; i < count; i++) for (const key of '1111') runtime.key(key);
     expect(status()).toBe(message);
     expect(dots()).toBe('○○○○');
+  });
+});
+
+describe('a press beside a lock', () => {
+  it.each([
+    ['combination', CombinationLock, { title: 't', digits: 3 }],
+    ['keypad', KeypadLock, { title: 't', code: '1234' }],
+  ] as const)('keeps the %s open; Escape leaves it', (type, lock, params) => {
+    const runtime = new FakeRuntime({ puzzles: { p: { type, params } } }, strings);
+    view = mountView(runtime, lock, { id: 'p' });
+    const backdrop = view.root.querySelector('.pnc-backdrop')!;
+    backdrop.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true, button: 0 }));
+    expect(runtime.closed).toEqual([]);
+    runtime.key('Escape');
+    expect(runtime.closed).toEqual(['p']);
   });
 });

@@ -4,6 +4,8 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import ConversationView from './ConversationView.svelte';
 import DialogueView from './DialogueView.svelte';
 import { puzzleView } from './views';
+import type { VelmoraCore } from '$core';
+import { loadCore } from '../../core/tests/support/load-core.mjs';
 import { click, FakeRuntime, mountView, type Mounted } from './testing/fakeRuntime.svelte';
 
 let view: Mounted | undefined;
@@ -26,6 +28,8 @@ describe('DialogueView', () => {
       { 'ui.dialogue.you': 'You: {text}', 'ui.dialogue.option': '“{text}”', 'ui.dialogue.continue': 'Continue' },
     );
     runtime.state = { ...runtime.state, puzzles: { call: { index, wrong: [] } } };
+    // shown in reverse, so that a button's place and the index it sends differ
+    runtime.core = { optionOrder: (_id, _q, count) => JSON.stringify([...Array(count).keys()].reverse()) };
     runtime.answer = (_id, option) => {
       const s = runtime.state.puzzles.call as { index: number; wrong: number[] };
       if (option !== 0) return { outcome: 'wrong', state: { ...s, wrong: [...s.wrong, option as number] } };
@@ -35,10 +39,16 @@ describe('DialogueView', () => {
     return runtime;
   }
 
-  it('opens with the intro and the question at the state index', () => {
-    open(1);
+  const shown = () => Array.from(view!.root.querySelectorAll('[data-option]'), (b) => [b.getAttribute('data-option'), b.textContent?.trim()]);
+
+  it('opens with the intro and the question at the state index, its options in the core’s order', () => {
+    const runtime = open(1);
     expect(transcript(view!.root)).toEqual(['intro: intro', 'question: q2']);
-    expect(Array.from(view!.root.querySelectorAll('[data-option]'), (b) => b.textContent?.trim())).toEqual(['“a2”', '“b2”']);
+    expect(shown()).toEqual([['1', '“b2”'], ['0', '“a2”']]);
+    // the first button shown is the listed second option, and it sends that listed index
+    click(view!.root.querySelector('[data-option]'));
+    expect(runtime.sent).toEqual([1]);
+    expect(transcript(view!.root).slice(2)).toEqual(['you: You: b2', 'wrong: w2']);
   });
 
   it('shows a wrong answer and disables that option; the right one shows Continue', () => {
@@ -62,6 +72,39 @@ describe('DialogueView', () => {
     expect(go?.textContent?.trim()).toBe('finish');
     click(go);
     expect(runtime.closed).toEqual(['call']);
+  });
+});
+
+describe('DialogueView with the core’s order', () => {
+  it('shows every question of the shipped call in its own order, the right answer not always first, and sends the listed index', async () => {
+    const core = (await loadCore()) as VelmoraCore;
+    const game = core.Game.shipped();
+    const call = (JSON.parse(game.caseJson()) as { puzzles: Record<string, { type: string; params: Record<string, unknown> }> }).puzzles.final_call!;
+    game.delete();
+    const questions = call.params.questions as { options: string[]; correct: number }[];
+    const firstShown: number[] = [];
+    const orders = new Set<string>();
+    for (const [index, question] of questions.entries()) {
+      const runtime = new FakeRuntime({ puzzles: { final_call: call } }, { 'ui.dialogue.you': '{text}', 'ui.dialogue.option': '{text}' });
+      runtime.core = core;
+      runtime.state = { ...runtime.state, puzzles: { final_call: { index, wrong: [] } } };
+      runtime.answer = () => ({ outcome: 'wrong', state: { index, wrong: [] } });
+      view = mountView(runtime, DialogueView, { id: 'final_call' });
+      const buttons = Array.from(view.root.querySelectorAll('[data-option]'));
+      const order = buttons.map((b) => Number(b.getAttribute('data-option')));
+      expect([...order].sort()).toEqual([...question.options.keys()]);
+      // each button reads the option it sends, and the transcript names that same option
+      buttons.forEach((b, place) => expect(b.textContent?.trim()).toBe(question.options[order[place]!]));
+      click(buttons[2]);
+      expect(runtime.sent).toEqual([order[2]]);
+      expect(transcript(view.root).at(-2)).toBe(`you: ${question.options[order[2]!]}`);
+      firstShown.push(order[0]!);
+      orders.add(order.join());
+      view.destroy();
+      view = undefined;
+    }
+    expect(firstShown.some((listed, q) => listed !== questions[q]!.correct)).toBe(true);
+    expect(orders.size).toBeGreaterThan(1);
   });
 });
 

@@ -36,8 +36,12 @@ export interface DirectorDeps {
   decodeAspect(scene: string): Promise<number | undefined>;
   /** Reduced motion is requested. */
   still(): boolean;
+  /** The player chose quick room changes: no transition films, the cross-fade only. */
+  quick?(): boolean;
   /** A scene is now on display. */
   onShown(scene: string): void;
+  /** A film into the scene has started (its name may be shown from now on). */
+  onEntering?(scene: string): void;
   /** Zoom, tooltip and hover go back to rest. */
   onReset(): void;
   /** The address the video element can play (the platform's `playableUrl`); the film's own when absent. */
@@ -69,6 +73,8 @@ export class SceneDirector {
   video: FilmElement | null = null;
 
   #counter = 0;
+  /** The scene the running film leads into. */
+  #filmTarget = '';
   #crossFade: ReturnType<typeof setTimeout> | undefined;
   #deps: DirectorDeps;
   #settle: () => Promise<void>;
@@ -91,15 +97,32 @@ export class SceneDirector {
   async change(target: string): Promise<void> {
     const ticket = ++this.#counter;
     const from = this.shown;
-    const video = this.#deps.takeOpening() ?? (from ? this.#deps.transitionVideo(from, target) : undefined);
+    const opening = this.#deps.takeOpening();
+    const video = opening ?? (from && !this.#deps.quick?.() ? this.#deps.transitionVideo(from, target) : undefined);
     this.#deps.onReset();
     this.film = null;
+    this.#filmTarget = target;
     const filmed = video && !this.#deps.still() ? this.#runFilm(video, ticket) : Promise.resolve(false);
     const [, played] = await Promise.all([this.#learnAspect(target), filmed]);
     if (ticket !== this.#counter || this.shown === target) return;
     if (played) return this.#fadeOutFilm(target, ticket);
     this.#crossFadeFrom(from, target);
     this.#show(target);
+  }
+
+  /**
+   * Ends the running film at once: the scene it leads into is shown without a fade, and the film's
+   * remaining steps stop. False when no film is running.
+   */
+  skip(): boolean {
+    if (!this.film) return false;
+    this.#counter++;
+    this.video?.pause();
+    this.film = null;
+    clearTimeout(this.#crossFade);
+    this.leaving = '';
+    if (this.shown !== this.#filmTarget) this.#show(this.#filmTarget);
+    return true;
   }
 
   /** The view goes away: every running step stops at its next check. */
@@ -149,6 +172,7 @@ export class SceneDirector {
       return false;
     }
     this.film = { video, phase: 'load' };
+    this.#deps.onEntering?.(this.#filmTarget);
     await this.#settle();
     const el = this.video;
     if (el && el.readyState < HAVE_CURRENT_DATA && !el.error)

@@ -23,25 +23,29 @@ interface Setup {
   aspects?: Record<string, number | undefined>;
   films?: Record<string, string>;
   still?: boolean;
+  quick?: boolean;
   playable?: DirectorDeps['playable'];
 }
 
 function director(setup: Setup = {}) {
   const shown: string[] = [];
+  const entering: string[] = [];
   const video = new FakeVideo();
   const deps: DirectorDeps = {
     transitionVideo: (from, to) => setup.films?.[`${from}>${to}`],
     takeOpening: () => undefined,
     decodeAspect: async (scene) => (setup.aspects && scene in setup.aspects ? setup.aspects[scene] : 0.75),
     still: () => setup.still ?? false,
+    quick: () => setup.quick ?? false,
     onShown: (scene) => void shown.push(scene),
+    onEntering: (scene) => void entering.push(scene),
     onReset: () => {},
     playable: setup.playable,
   };
   const d = new SceneDirector(deps, async () => {
     d.video = video;
   });
-  return { d, shown, video };
+  return { d, shown, entering, video };
 }
 
 /** A film still loading 2999 ms after it was asked for fades in at 3000 ms and plays. */
@@ -197,6 +201,54 @@ describe('transition film', () => {
     await vi.advanceTimersByTimeAsync(10_000);
     expect(shown).toEqual(['a', 'c']);
     expect(video.played).toBe(0);
+  });
+});
+
+describe('skipping a film and quick changes', () => {
+  const films = { 'a>b': '/a-b.mp4' };
+
+  it.each([
+    { name: 'while it loads', ready: 0, wait: 0, phase: 'load' },
+    { name: 'while it fades in', ready: 4, wait: 200, phase: 'in' },
+    { name: 'while it plays', ready: 4, wait: 400, phase: 'play' },
+  ])('a skip $name shows the entered scene at once and stops the film for good', async ({ ready, wait, phase }) => {
+    const { d, video, shown, entering } = director({ films });
+    video.readyState = ready;
+    await d.change('a');
+    const change = d.change('b');
+    await drain();
+    expect(entering).toEqual(['b']);
+    await vi.advanceTimersByTimeAsync(wait);
+    expect(d.film?.phase).toBe(phase);
+    expect(d.skip()).toBe(true);
+    expect(d.film).toBeNull();
+    expect(d.shown).toBe('b');
+    expect(d.leaving).toBe('');
+    expect(d.pendingFor('b')).toBe(false);
+    video.emit('ended');
+    await vi.advanceTimersByTimeAsync(10_000);
+    await change;
+    expect(shown).toEqual(['a', 'b']);
+    expect(d.film).toBeNull();
+    expect(d.skip()).toBe(false);
+  });
+
+  it('with nothing playing a skip does nothing', async () => {
+    const { d, shown } = director({ films });
+    await d.change('a');
+    expect(d.skip()).toBe(false);
+    expect(shown).toEqual(['a']);
+  });
+
+  it('quick changes play no film but cross-fade, and announce no film', async () => {
+    const { d, video, entering } = director({ films, quick: true });
+    await d.change('a');
+    await d.change('b');
+    expect(video.played).toBe(0);
+    expect(d.film).toBeNull();
+    expect(entering).toEqual([]);
+    expect(d.shown).toBe('b');
+    expect(d.leaving).toBe('a');
   });
 });
 

@@ -28,11 +28,13 @@ describe('settings dialog', () => {
     click('[data-language]');
     click('[data-language-option="de-DE"]');
     click('[data-theme-option="light"]');
+    click('[data-transitions-option="quick"]');
     expect(q('[data-language]')!.textContent).toContain('Deutsch');
     expect(h.runtime.locale).toBe('en-US');
     click('[data-action="settings-back"]');
     expect(h.runtime.locale).toBe('en-US');
     expect(h.runtime.theme).toBe('dark');
+    expect(h.runtime.transitions).toBe('films');
     expect(q('[data-modal="settings"]')).toBeNull();
   });
 
@@ -41,8 +43,11 @@ describe('settings dialog', () => {
     const before = q('[data-action="new-game"]')!.textContent;
     click('[data-language]');
     click('[data-language-option="de-DE"]');
+    click('[data-transitions-option="quick"]');
+    expect(q('[data-transitions-option="quick"]')!.getAttribute('aria-pressed')).toBe('true');
     click('[data-action="save-settings"]');
     expect(h.runtime.locale).toBe('de-DE');
+    expect(h.runtime.transitions).toBe('quick');
     expect(q('.pnc-root')!.getAttribute('lang')).toBe('de-DE');
     expect(q('[data-action="new-game"]')!.textContent).not.toBe(before);
   });

@@ -1,12 +1,13 @@
 // An observable stand-in for the runtime's settings fields, for the watcher tests.
 
-import type { Appearance, LocaleCore, PlatformAdapter, ReviewRecord, SettingsRuntime, ThemeName } from '../types';
+import type { Appearance, LocaleCore, PlatformAdapter, ReviewRecord, SettingsRuntime, ThemeName, TransitionMode } from '../types';
 
 export class SettingsFixture implements SettingsRuntime {
   locale = $state('en-US');
   voiceVolume = $state(1);
   effectsVolume = $state(0.5);
   theme = $state<ThemeName>('dark');
+  transitions = $state<TransitionMode>('films');
   themes = $state(true);
   readonly appearance: Appearance = $derived(this.themes ? this.theme : 'dark');
   hasSave = false;

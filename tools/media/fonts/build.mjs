@@ -32,6 +32,12 @@ const PROPERTIES = {
   '--pnc-font-display': '"Special Elite", "PT Mono", monospace',
   '--pnc-font-hand': '"Caveat", cursive',
 };
+// Per language, the properties whose first family lacks its letters, set wholly in the first family
+// that has them (a letter-by-letter fallback mixes two faces in one word). The root view carries
+// the game language in its lang attribute.
+const LANGUAGE_PROPERTIES = {
+  ru: { '--pnc-font-display': '"PT Mono", monospace' },
+};
 
 // ─── Faces ──────────────────────────────────────────────────────────────────────────────────────
 
@@ -65,7 +71,12 @@ function faces(family) {
 // ─── Output ─────────────────────────────────────────────────────────────────────────────────────
 
 const rules = FAMILIES.flatMap(faces);
-const root_ = `:root {\n${Object.entries(PROPERTIES).map(([k, v]) => `  ${k}: ${v};`).join('\n')}\n}`;
+const block = (selector, properties) =>
+  `${selector} {\n${Object.entries(properties).map(([k, v]) => `  ${k}: ${v};`).join('\n')}\n}`;
+const root_ = [
+  block(':root', PROPERTIES),
+  ...Object.entries(LANGUAGE_PROPERTIES).map(([lang, properties]) => block(`.pnc-root:lang(${lang})`, properties)),
+].join('\n\n');
 mkdirSync(join(root, 'ui/fonts'), { recursive: true });
 writeFileSync(
   cssFile,

@@ -2,6 +2,7 @@
 // views use, with a scripted engine answer per puzzle input.
 
 import { flushSync, mount, unmount, type Component } from 'svelte';
+import type { VelmoraCore } from '$core';
 import type { GameRuntime, KeyHandler } from '$runtime/game/types';
 import Harness from './Harness.svelte';
 
@@ -29,6 +30,8 @@ export class FakeRuntime {
   popped = 0;
   answer: (id: string, input: unknown) => Answer | undefined = () => undefined;
   queries: Record<string, (args: Record<string, unknown> | undefined) => unknown> = {};
+  /** The parts of the core the views call directly; a test hands in the real module or a stand-in. */
+  core: Partial<VelmoraCore> = {};
   #handlers: KeyHandler[] = [];
   readonly #strings: Record<string, string>;
 

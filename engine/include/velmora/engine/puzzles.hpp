@@ -4,6 +4,7 @@
 //   1. Types       PuzzleStep, PuzzleType, PuzzleTypes
 //   2. Built in    builtinPuzzleTypes: "combination", "keypad", "dialogue", "conversation"
 //   3. Talk        availableTopics, activeMembers, topicAsker, askers
+//   4. Questioning optionOrder
 //
 // The engine knows no puzzle kinds: opening a puzzle calls the type's `init`, each input its
 // `input`, and the outcome picks the case's `on` branches. Params, puzzle states and inputs are JSON
@@ -69,5 +70,13 @@ std::vector<std::string> askers(const Party& party, const Json& params, const Ga
 std::string stringField(const Json& record, const char* key, const std::string& fallback = "");
 // Reads a list of strings; entries that are not strings are skipped, anything else is empty.
 std::vector<std::string> stringList(const Json& value);
+
+// ─── 4. Questioning ──────────────────────────────────────────────────────────────────────────────
+
+// The order in which a questioning shows the `count` options of one question: the listed indices,
+// shuffled once by the seeded generator from the puzzle id and the question index (counted from 0).
+// Fixed per question, so a reopened questioning shows the same order; the options themselves, the
+// inputs that name them and the saves keep the listed order. Empty for a count of 0 or less.
+std::vector<int> optionOrder(const std::string& puzzleId, int question, int count);
 
 }  // namespace velmora

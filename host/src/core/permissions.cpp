@@ -67,7 +67,9 @@ std::pair<std::string_view, std::string_view> splitCommand(std::string_view comm
 }  // namespace
 
 bool isCommandPermitted(std::string_view command) {
-  const auto [group, name] = splitCommand(command);
+  // Plain names rather than a structured binding, which clang 14 (the fuzz build) cannot capture.
+  const auto parts = splitCommand(command);
+  const std::string_view group = parts.first, name = parts.second;
   if (group.empty() || name.empty()) return false;
   const auto grant = std::find_if(kGrants.begin(), kGrants.end(),
                                   [&](const Grant& g) { return g.group == group; });

@@ -3,8 +3,8 @@
 
 namespace velmora::host {
 
-AssetResponse serveAsset(std::string_view requestPath) {
-  return {404, "text/plain", {}, "no asset table in this build: " + std::string(requestPath)};
+AssetResponse serveAsset(const AssetRequest& request) {
+  return {404, "text/plain", {}, "no asset table in this build: " + std::string(request.path)};
 }
 
 }  // namespace velmora::host

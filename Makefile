@@ -130,11 +130,12 @@ fuzz-build:
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(notdir $(FUZZ_TARGETS))
 
 # A short fixed run over each target's seeds, so that a target that stops building or breaks on
-# its seeds fails `make test`.
+# its seeds fails `make test`; what it finds new goes to build/fuzz/smoke, never into the seeds.
 fuzz-smoke: fuzz-build
 	@for t in $(FUZZ_TARGETS); do \
-	  name=$$(basename $$t); \
-	  $(FUZZ_BUILD)/bin/$$name -runs=2000 -seed=1 -artifact_prefix=$(FUZZ_BUILD)/ $$(dirname $$t)/fuzz/seeds/$$name \
+	  name=$$(basename $$t); rm -rf $(FUZZ_BUILD)/smoke/$$name; mkdir -p $(FUZZ_BUILD)/smoke/$$name; \
+	  $(FUZZ_BUILD)/bin/$$name -runs=2000 -seed=1 -artifact_prefix=$(FUZZ_BUILD)/smoke/ \
+	    $(FUZZ_BUILD)/smoke/$$name $$(dirname $$t)/fuzz/seeds/$$name \
 	    >$(FUZZ_BUILD)/$$name.smoke.log 2>&1 || { tail -40 $(FUZZ_BUILD)/$$name.smoke.log; exit 1; }; \
 	  echo "fuzz smoke $$name: $$(grep -o 'Done [0-9]* runs.*' $(FUZZ_BUILD)/$$name.smoke.log)"; \
 	done

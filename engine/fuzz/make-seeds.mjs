@@ -83,7 +83,7 @@ write(seedDir('host', 'ipc_message_fuzz'), [
 ]);
 
 // Requests of the asset scheme: every file of the web build (a sample of the media), as the page
-// and its media elements ask for them, and the page paths with their fallbacks.
+// and its media elements ask for them, the page paths with their fallbacks, and byte ranges.
 const web = join(root, 'build', 'web');
 const files = [];
 const walk = (dir) => readdirSync(dir, { withFileTypes: true }).forEach((e) =>
@@ -93,5 +93,8 @@ const sample = files.filter((f, i) => !/\.(mp3|woff2?|webp)$/.test(f) || i % 12 
 write(seedDir('host', 'request_path_fuzz'), [
   ...sample.map((f) => encodeURI(f)),
   '/', '/game/', '/game', '/privacy', '/game/index.html?locale=ru#top', '/assets/case%20notes.txt', '/missing.webp',
+  // a media element seeking in a film and a voice of the target's small site (path, line feed, Range)
+  ...['bytes=0-99', 'bytes=100-', 'bytes=-500', 'bytes=0-'].map((r) => `/assets/door-abcdef01.mp4\n${r}`),
+  '/assets/step-5e5e5e5e.mp3\nbytes=0-1',
 ]);
 console.log(`seeds: ${lines.length} session lines, ${saves.length} saves, ${storeFiles.length} store files, ${sample.length} asset paths`);

@@ -61,7 +61,7 @@ const storeFiles = saves.filter((_, i) => i % 6 === 0).map((save, i) =>
 storeFiles.push('{}', JSON.stringify({ 'quorril.locale': '"ru-RU"', 'quorril.dev.keep-state': 'false' }, null, 2));
 write(seedDir('host', 'store_file_fuzz'), storeFiles);
 
-// The bridge messages the page sends.
+// The bridge messages the page sends (the target reads one a line).
 let id = 1;
 const message = (cmd, args) => JSON.stringify(args === undefined ? { cmd, id: id++ } : { cmd, args, id: id++ });
 write(seedDir('host', 'ipc_message_fuzz'), [
@@ -80,6 +80,11 @@ write(seedDir('host', 'ipc_message_fuzz'), [
   message('plugin:app|register_listener', { event: 'back-button', handler: 7 }),
   message('plugin:event|listen', { event: 'store://change', target: { kind: 'Any' }, handler: 3 }),
   message('plugin:window|close'),
+  // a run's store traffic, one message a line, as the adapter sends it
+  [message('plugin:store|load', { path: 'game.json' }),
+    message('plugin:store|set', { rid: 1, key: 'quorril.save', value: saves[1] }),
+    message('plugin:store|save', { rid: 1 }),
+    message('plugin:store|entries', { rid: 1 })].join('\n'),
 ]);
 
 // Requests of the asset scheme: every file of the web build (a sample of the media), as the page

@@ -6,6 +6,8 @@
 #                the WebAssembly build into build/wasm, the web build and the desktop host
 #   make test    every test suite
 #   make bench   engine benchmarks, natively and through the WebAssembly module
+#   make fuzz    every libFuzzer target for FUZZ_SECONDS (default 600) each, side by side
+#   make soak    200 kill -9 trials of the desktop host in the middle of its writes
 #   make play    start the game
 #   make media   install the media tools (make media-deps), then render the committed media again
 #                where their sources changed (tools/media/README.md)
@@ -41,7 +43,7 @@ INSTALL = if [ -n "$$missing" ]; then \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-.PHONY: all deps media-deps build native wasm web host test typecheck unit e2e bench media play clean
+.PHONY: all deps media-deps build native wasm web host test typecheck unit e2e bench media play clean fuzz fuzz-build fuzz-smoke soak
 
 # The files of a test suite: a suite whose files have gone missing is an error, never a pass.
 suite = $(or $(wildcard $(1)),$(error no test files match $(1): the suite is missing))
@@ -88,6 +90,7 @@ test: deps
 	@$(MAKE) --no-print-directory build
 	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $(JOBS)
 	node --disallow-code-generation-from-strings --test $(call suite,core/tests/*.test.mjs)
+	@$(MAKE) --no-print-directory fuzz-smoke
 	node --test $(call suite,tests/media/*.test.mjs)
 	@$(MAKE) --no-print-directory typecheck unit e2e
 
@@ -121,6 +124,48 @@ bench: deps
 	@echo
 	@echo "Desktop host (virtual display):"
 	@host/bench/run.sh $(BUILD)
+
+# Fuzz targets (engine/fuzz, host/fuzz): clang with libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, in a build of their own. Each grows its corpus under
+# build/fuzz/corpus from the committed seeds and writes what breaks it under build/fuzz/findings.
+FUZZ_BUILD := $(BUILD)/fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS := engine/session_line_fuzz engine/save_reader_fuzz host/request_path_fuzz host/ipc_message_fuzz \
+  host/store_file_fuzz
+fuzz-build:
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON \
+	  -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(notdir $(FUZZ_TARGETS))
+
+# A short fixed run over each target's seeds, so that a target that stops building or breaks on
+# its seeds fails `make test`; what it finds new goes to build/fuzz/smoke, never into the seeds.
+fuzz-smoke: fuzz-build
+	@for t in $(FUZZ_TARGETS); do \
+	  name=$$(basename $$t); rm -rf $(FUZZ_BUILD)/smoke/$$name; mkdir -p $(FUZZ_BUILD)/smoke/$$name; \
+	  $(FUZZ_BUILD)/bin/$$name -runs=2000 -seed=1 -artifact_prefix=$(FUZZ_BUILD)/smoke/ \
+	    $(FUZZ_BUILD)/smoke/$$name $$(dirname $$t)/fuzz/seeds/$$name \
+	    >$(FUZZ_BUILD)/$$name.smoke.log 2>&1 || { tail -40 $(FUZZ_BUILD)/$$name.smoke.log; exit 1; }; \
+	  echo "fuzz smoke $$name: $$(grep -o 'Done [0-9]* runs.*' $(FUZZ_BUILD)/$$name.smoke.log)"; \
+	done
+
+fuzz: deps fuzz-build
+	@pids=""; for t in $(FUZZ_TARGETS); do \
+	  name=$$(basename $$t); mkdir -p $(FUZZ_BUILD)/corpus/$$name $(FUZZ_BUILD)/findings/$$name; \
+	  $(FUZZ_BUILD)/bin/$$name -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/findings/$$name/ $(FUZZ_BUILD)/corpus/$$name $$(dirname $$t)/fuzz/seeds/$$name \
+	    >$(FUZZ_BUILD)/$$name.log 2>&1 & pids="$$pids $$!"; \
+	done; status=0; \
+	for p in $$pids; do wait $$p || status=1; done; \
+	for t in $(FUZZ_TARGETS); do \
+	  name=$$(basename $$t); \
+	  echo "$$name: $$(grep -o 'stat::number_of_executed_units: [0-9]*' $(FUZZ_BUILD)/$$name.log | grep -o '[0-9]*$$') executions," \
+	    "$$(ls $(FUZZ_BUILD)/findings/$$name | wc -l) finding(s), corpus $$(ls $(FUZZ_BUILD)/corpus/$$name | wc -l)"; \
+	done; exit $$status
+
+# Kill -9 trials of the desktop host during its writes (host/tests/soak.py); SOAK_TRIALS to change.
+SOAK_TRIALS ?= 200
+soak: build
+	xvfb-run -a python3 host/tests/soak.py $(BUILD)/bin/velmora_e2e_page $(SOAK_TRIALS)
 
 media-deps: deps
 	@missing=""; $(call MISSING,$(MEDIA_PACKAGES)); $(INSTALL)

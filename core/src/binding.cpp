@@ -67,7 +67,7 @@ std::string guarded(Call&& call) {
 Json parsed(const std::string& text, const char* what, Json fallback = nullptr) {
   if (text.empty()) return fallback;
   try {
-    return Json::parse(text);
+    return parseOutsideJson(text);
   } catch (const Json::parse_error& error) {
     throw CaseFault(std::string(what) + " is not JSON: " + withoutTag(error.what()));
   }

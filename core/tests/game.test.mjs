@@ -164,6 +164,29 @@ describe('faults', () => {
     assert.equal(send(game, { type: 'click', hotspot: 'coat' }).ok, true);
     game.delete();
   });
+
+  test('refuse JSON nested too deep with a clear error in every reader, and leave no heap or stack behind', () => {
+    const game = newGame(faultyCase);
+    const deep = '['.repeat(20000) + ']'.repeat(20000);
+    const readers = [
+      { name: 'apply', call: () => game.apply(`{"type":"puzzle","puzzle":"p","input":${deep}}`) },
+      { name: 'setState', call: () => game.setState(deep) },
+      { name: 'query', call: () => game.query('score', `{"x":${deep}}`) },
+      { name: 'loadSave', call: () => game.query('loadSave', `{"value":{"version":1,"state":${deep}}}`) },
+    ];
+    const fault = () => {
+      for (const reader of readers)
+        assert.throws(reader.call, { message: /nested deeper than 100 levels/ }, reader.name);
+    };
+    fault(); // the first faults may size the heap
+    const heap = core.HEAP8.buffer.byteLength;
+    const stack = core.stackSave();
+    for (let i = 0; i < 300; i++) fault();
+    assert.equal(core.stackSave(), stack);
+    assert.ok(core.HEAP8.buffer.byteLength - heap < 4 << 20, `heap grew by ${core.HEAP8.buffer.byteLength - heap} bytes`);
+    assert.equal(send(game, { type: 'click', hotspot: 'coat' }).ok, true);
+    game.delete();
+  });
 });
 
 describe('hitTest', () => {

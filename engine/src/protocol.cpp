@@ -460,7 +460,7 @@ Json Session::handle(const Json& request) {
 std::string Session::handleLine(const std::string& line) {
   Json answer;
   try {
-    answer = handle(Json::parse(line));
+    answer = handle(parseOutsideJson(line));
   } catch (const Json::parse_error& error) {
     answer = errorJson("request is not JSON: " + withoutTag(error.what()));
   }

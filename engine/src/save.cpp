@@ -161,6 +161,13 @@ std::optional<GameState> validateState(const CaseDefinition& game, const Json& v
   if (!value.is_object()) return std::nullopt;
   GameState state;
   if (!readPlainFields(value, state) || !knownToCase(game, state)) return std::nullopt;
+  // The session's own reader decides last (counts must stay exact in the page's numbers, for
+  // one), so that a save that loads is one that plays.
+  try {
+    (void)stateFromJson(toJson(state));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
   return state;
 }
 

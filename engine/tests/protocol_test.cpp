@@ -87,6 +87,44 @@ TEST(Session, HandleLineAnswersTextThatIsNoJsonAndGoesOn) {
   EXPECT_EQ(Json::parse(session.handleLine(R"({"query": "score"})")), (Json{{"result", 70}}));
 }
 
+// Lines from outside may hold anything: each gets exactly one error answer and the session goes on.
+TEST(Session, HandleLineAnswersHostileLinesWithAnErrorAndGoesOn) {
+  auto nested = [](std::size_t depth, const std::string& inner = "") {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+  };
+  const std::string deepState = R"({"state": )" + nested(50000) + "}";
+  const struct {
+    const char* name;
+    std::string line;
+    const char* error;
+  } cases[] = {
+      {"number beyond double range", "[1e309]", "request is not JSON"},
+      {"huge number in a command", R"({"command": {"type": "click", "hotspot": 1e400}})", "request is not JSON"},
+      {"deep query arguments", R"({"query": "score", "args": )" + nested(50000) + "}", "request is not JSON"},
+      {"deep state", deepState, "request is not JSON"},
+      {"deep command input",
+       R"({"command": {"type": "puzzle", "puzzle": "p", "input": )" + nested(50000, "1") + "}}",
+       "request is not JSON"},
+      {"one level over the limit", nested(kMaxJsonDepth + 1), "request is not JSON"},
+      {"brackets inside strings do not count", R"({"query": ")" + nested(50000) + R"("})", "unknown query"},
+  };
+  Session session = startedSession();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json answer = Json::parse(session.handleLine(c.line));
+    ASSERT_TRUE(answer.contains("error")) << answer.dump();
+    EXPECT_TRUE(answer["error"].get<std::string>().starts_with(c.error)) << answer["error"];
+  }
+  EXPECT_EQ(Json::parse(session.handleLine(R"({"query": "score"})")), (Json{{"result", 70}}));
+}
+
+TEST(OutsideJson, ReadsValuesUpToTheNestingLimit) {
+  const std::string deepest = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
+  EXPECT_EQ(parseOutsideJson(deepest).dump().size(), deepest.size());
+  EXPECT_EQ(parseOutsideJson(R"({"a": [{"b": "]]]}"}]})"), Json::parse(R"({"a": [{"b": "]]]}"}]})"));
+  EXPECT_THROW(parseOutsideJson("[" + deepest + "]"), Json::parse_error);
+}
+
 // ─── Every query by name ─────────────────────────────────────────────────────────────────────────
 
 struct QueryCase {

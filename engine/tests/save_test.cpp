@@ -206,6 +206,10 @@ TEST_F(SaveTest, ValidateStateRejectsEveryDefect) {
       {"ticks a string", "ticks", "5"},
       {"ticks missing", "ticks", Json()},
       {"ticks too large to count", "ticks", 1e300},
+      {"ticks beyond what the page counts exactly", "ticks", 10000000000000000LL},
+      {"rotation beyond what the page counts exactly", "rotation", -10000000000000000LL},
+      {"counter beyond what the page counts exactly", "counters", R"({"wrong":1e16})"_j},
+      {"journal ticks beyond what the page counts exactly", "journal", R"([{"ticks":1e16,"key":"j"}])"_j},
       {"rotation a boolean", "rotation", true},
       {"counters a list", "counters", R"([["wrong",2]])"_j},
       {"counters value a string", "counters", R"({"wrong":"2"})"_j},
@@ -228,6 +232,18 @@ TEST_F(SaveTest, ValidateStateRejectsEveryDefect) {
     SCOPED_TRACE(value.dump());
     EXPECT_FALSE(validateState(game, value));
     EXPECT_FALSE(loadSave(game, value));
+  }
+}
+
+// What loads is what the session takes: Continue is offered only for a save that then plays.
+TEST_F(SaveTest, ALoadedStateIsOneTheSessionAccepts) {
+  for (const Json& ticks : {Json(0), Json(9000000000000000LL), Json(-9000000000000000LL), Json(5.5)}) {
+    SCOPED_TRACE(ticks.dump());
+    Json value = goodState();
+    value["ticks"] = ticks;
+    auto state = loadSave(game, value);
+    ASSERT_TRUE(state);
+    EXPECT_NO_THROW(stateFromJson(toJson(*state)));
   }
 }
 

@@ -54,11 +54,55 @@ TEST(StrictJson, RejectsKeysGivenTwiceAtAnyDepth) {
       {R"({"p": {"appearance": "dark", "appearance": "light"}})", false},
       {R"([{"a": 1}, {"a": 1}])", true},
       {R"({"a": )", false},
+      {R"({"n": 1e400})", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     if (c.ok) EXPECT_NO_THROW(parseJsonStrict(c.text));
     else EXPECT_THROW(parseJsonStrict(c.text), CommandError);
+  }
+}
+
+TEST(StrictJson, RefusesNestingBeyondTheLimitBeforeWalkingIt) {
+  auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_NO_THROW(parseJsonStrict(nested(kMaxJsonDepth)));
+  EXPECT_NO_THROW(parseJsonStrict(R"({"cmd": ")" + nested(50000) + R"("})"));
+  for (const std::string& text : {nested(kMaxJsonDepth + 1), R"({"cmd": "x", "args": {"v": )" + nested(30000) + "}}"}) {
+    try {
+      parseJsonStrict(text);
+      ADD_FAILURE() << "parsed " << text.size() << " bytes";
+    } catch (const CommandError& e) {
+      EXPECT_NE(std::string(e.what()).find("nested deeper than"), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Invocations, MessagesBecomeCallsOrClearErrors) {
+  const auto call = parseInvocation(R"({"cmd": "plugin:store|get", "args": {"rid": 1, "key": "k"}, "id": 3})");
+  EXPECT_EQ(call.command, "plugin:store|get");
+  EXPECT_EQ(call.args, (Json{{"rid", 1}, {"key", "k"}}));
+  EXPECT_EQ(parseInvocation(R"({"cmd": "plugin:store|save"})").args, Json::object());
+  const struct {
+    const char* text;
+    const char* error;
+  } bad[] = {
+      {"null", "invalid type: null, expected a map"},
+      {R"({"args": {}})", "missing field `cmd`"},
+      {R"({"cmd": 7})", "invalid type: integer, expected a string for `cmd`"},
+      {R"({"cmd": "x", "cmd": "y"})", "duplicate field `cmd`"},
+  };
+  for (const auto& c : bad) {
+    SCOPED_TRACE(c.text);
+    EXPECT_THROW(
+        {
+          try {
+            parseInvocation(c.text);
+          } catch (const CommandError& e) {
+            EXPECT_STREQ(e.what(), c.error);
+            throw;
+          }
+        },
+        CommandError);
   }
 }
 

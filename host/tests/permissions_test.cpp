@@ -119,26 +119,36 @@ TEST(AllowList, FivePatternsAndNothingElse) {
       {"ms-windows-store://review/?ProductId=9OTHER", false},
       {"file:///etc/passwd", false},
       {"", false},
+      // Only the exact application, product and path count; queries only where an entry has one.
+      {"https://play.google.com/store/apps/details?id=" + app + ".evil", false},
+      {"https://play.google.com/store/apps/details?id=" + app + "&referrer=x", false},
+      {"https://play.google.com/store/apps/other?id=" + app, false},
+      {"https://apps.apple.com/app/id" + apple + "/../../../evil", false},
+      {"https://apps.apple.com/app/id" + apple + "0", false},
+      {"https://apps.apple.com/app/id" + apple + "?action=other", false},
+      {"https://apps.apple.com/app/id" + apple, true},
+      {"ms-windows-store://review/?ProductId=" + ms + "0", false},
+      {"ms-windows-store://review/?ProductId=" + ms + "#x", false},
+      // The site: any page below its root, with a query or a fragment, on its own host and port.
+      {site + "/../../x", false},
+      {site + "/a/%2e%2e/%2E%2E/x", false},
+      {site + "/support/../privacy/", true},
+      {site + "/support#contact", true},
+      {site + ":443/", true},
+      {site + ":8443/", false},
+      {"HTTPS://VELMORA.GAME/", true},
+      {"https://user@" + site.substr(8) + "/", false},
+      {"https://" + site.substr(8) + "@evil.example/", false},
+      {site + ".", false},
+      {site + "./", false},
+      {site + "\\@evil.example/", false},
+      {site + "/a b", false},
+      {site + "/\n", false},
+      {"javascript:" + site + "/", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.url);
     EXPECT_EQ(isUrlAllowed(c.url), c.allowed);
-  }
-}
-
-TEST(AllowList, WildcardMatching) {
-  const struct {
-    const char* pattern;
-    const char* text;
-    bool matches;
-  } cases[] = {
-      {"a*", "a", true},          {"a*", "abc", true},   {"a*", "ba", false},   {"a*c", "abbc", true},
-      {"a*c", "abcd", false},     {"*", "", true},       {"a?b*", "a?bz", true}, {"a?b*", "axb", false},
-      {"x*y*z", "xaaybbz", true}, {"x*y*z", "xz", false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.pattern) + " / " + c.text);
-    EXPECT_EQ(matchesPattern(c.pattern, c.text), c.matches);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "velmora/host/store.hpp"
@@ -102,17 +103,72 @@ TEST(StoreFormat, IndentedObjectByteForByte) {
   }
 }
 
+// The copies of damaged store files moved aside in the store's directory, by name.
+std::vector<std::string> damagedCopies(const fs::path& file) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(file.parent_path()))
+    if (entry.path().filename().string().starts_with(file.filename().string() + ".damaged-"))
+      names.push_back(entry.path().filename().string());
+  return names;
+}
+
 TEST_F(StoreTest, DamagedOrForeignFileStartsEmptyAndIsReplaced) {
-  const char* contents[] = {"[1, 2, 3]", "{\"a\": ", "\"text\"", "", "\xff\xfe", "{\n  \"old\": \"x\"\n"};
-  for (const char* bytes : contents) {
-    SCOPED_TRACE(bytes);
+  const std::string nested = std::string(50000, '[') + std::string(50000, ']');
+  const std::string contents[] = {"[1, 2, 3]",
+                                  "{\"a\": ",
+                                  "\"text\"",
+                                  "\xff\xfe",
+                                  "{\n  \"old\": \"x\"\n",
+                                  "{\n  \"quorril.save\": \"{}\",\n  \"n\": 1e400\n}",
+                                  "{\"quorril.locale\": \"de\xc3\"}",
+                                  "{\"quorril.deep\": " + nested + "}"};
+  for (const auto& bytes : contents) {
+    SCOPED_TRACE(bytes.substr(0, 40));
+    fs::remove_all(dir);
     writeRaw(bytes);
     Store store(file, clock.factory());
     EXPECT_TRUE(store.entries().empty());
+    // The damaged file is kept intact beside the new one before anything is written.
+    const auto copies = damagedCopies(file);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(read(file.parent_path() / copies[0]), bytes);
     store.set("quorril.save", "{}");
     ASSERT_EQ(store.save(), std::nullopt);
     EXPECT_EQ(read(file), "{\n  \"quorril.save\": \"{}\"\n}");
+    EXPECT_EQ(read(file.parent_path() / copies[0]), bytes);
   }
+}
+
+TEST_F(StoreTest, EmptyFileIsReplacedWithoutACopy) {
+  writeRaw("");
+  Store store(file, clock.factory());
+  EXPECT_TRUE(store.entries().empty());
+  EXPECT_TRUE(damagedCopies(file).empty());
+}
+
+TEST_F(StoreTest, OnlyTheMostRecentDamagedCopiesAreKept) {
+  for (int i = 0; i < 5; ++i) {
+    writeRaw("{broken " + std::to_string(i));
+    Store store(file, clock.factory());
+  }
+  // The newest copies are the ones kept.
+  std::set<std::string> kept;
+  for (const auto& name : damagedCopies(file)) kept.insert(read(file.parent_path() / name));
+  EXPECT_EQ(kept, (std::set<std::string>{"{broken 2", "{broken 3", "{broken 4"}));
+}
+
+TEST_F(StoreTest, OpeningRemovesTheLeftoversOfInterruptedWritesOnly) {
+  writeRaw("{\"k\": \"v\"}");
+  const auto in = [&](const std::string& name) { return file.parent_path() / name; };
+  const std::string leftovers[] = {".game.json.a1B2c3", ".game.json.XXXXXX"};
+  const std::string others[] = {".game.json.a1B2c", ".game.json.a1B2c3d", ".other.json.a1B2c3", "game.json.bak",
+                                ".game.json.a1-2c3"};
+  for (const auto& name : leftovers) std::ofstream(in(name)) << "{";
+  for (const auto& name : others) std::ofstream(in(name)) << "{";
+  Store store(file, clock.factory());
+  EXPECT_EQ(store.get("k"), Json("v"));
+  for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(in(name))) << name;
+  for (const auto& name : others) EXPECT_TRUE(fs::exists(in(name))) << name;
 }
 
 TEST_F(StoreTest, FirstWriteCreatesTheDirectoryAndValuesSurviveAFreshStart) {
@@ -251,6 +307,32 @@ TEST_F(StorePluginTest, UnknownResourceIsRejectedAndSaveAllWritesEveryStore) {
   call("set", {{"rid", rid}, {"key", "k"}, {"value", "v"}});
   plugin->saveAll();
   EXPECT_EQ(read(file), "{\n  \"k\": \"v\"\n}");
+}
+
+TEST_F(StorePluginTest, PathsOutsideTheDataDirectoryAreRefused) {
+  const auto data = dir / "com.velmora.game";
+  fs::create_directories(data / "saves");
+  const auto outside = dir / "outside.json";
+  std::ofstream(outside) << "{\"secret\": \"s\"}";
+  fs::create_symlink(outside, data / "link.json");
+  fs::create_symlink(dir, data / "up");
+  const std::string refused[] = {outside.string(), "../outside.json", "saves/../../outside.json",
+                                 "saves/../game.json", "link.json", "up/outside.json", "", ".", "saves"};
+  for (const auto& path : refused) {
+    SCOPED_TRACE(path);
+    try {
+      call("load", {{"path", path}});
+      ADD_FAILURE() << "opened";
+    } catch (const CommandError& e) {
+      EXPECT_NE(std::string(e.what()).find("store path \"" + path + "\""), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(call("get_store", {{"path", path}}), CommandError);
+  }
+  EXPECT_EQ(read(outside), "{\"secret\": \"s\"}");
+  // Plain names inside the directory still open, the same one under one id.
+  const auto rid = call("load", {{"path", "game.json"}});
+  EXPECT_EQ(call("load", {{"path", "./game.json"}}), rid);
+  EXPECT_NE(call("load", {{"path", "saves/other.json"}}), rid);
 }
 
 TEST(AppDataDir, XdgDataHomeOrTheDefault) {

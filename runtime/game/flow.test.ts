@@ -67,6 +67,7 @@ describe('continue', () => {
     ['a record of a newer format', JSON.stringify({ version: 3, state: { scene: 'hall' } })],
     ['a record whose state is invalid', JSON.stringify({ version: 2, state: { scene: 'attic' } })],
     ['a bare state that needs a missing migration', JSON.stringify(bareState)],
+    ['a state whose ticks no page number holds exactly', JSON.stringify({ version: 2, state: { ...bareState, ticks: 1e16 } })],
   ])('with %s stays on the title without the Continue entry', async (_name, stored) => {
     const platform = fakePlatform(stored === undefined ? {} : { [SAVE]: stored, 'ashford.voiced': '[]' });
     const { runtime } = harness('small', { platform });
@@ -76,6 +77,18 @@ describe('continue', () => {
     expect(runtime.screen).toBe('title');
     expect(runtime.hasSave).toBe(false);
     expect(platform.stored.size).toBe(0);
+  });
+
+  // The title offers Continue for what the engine's own check lets the game play.
+  it.each([
+    ['a save that plays', async () => savedGame(), true],
+    ['ticks of 10^16', async () => JSON.stringify({ version: 2, state: { ...bareState, ticks: 1e16 } }), false],
+    ['a counter of -10^16', async () => JSON.stringify({ version: 2, state: { ...bareState, counters: { n: -1e16 } } }), false],
+  ])('offers Continue on the title for %s', async (_name, stored, offered) => {
+    const platform = fakePlatform({ [SAVE]: await stored() });
+    const { runtime } = harness('small', { platform });
+    await loadSettings(runtime, ['en-US']);
+    expect(runtime.hasSave).toBe(offered);
   });
 
   it('restores the saved state and its narration, without saving or the opening video', async () => {

@@ -91,7 +91,7 @@ Json readJsonFile(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   try {
-    return Json::parse(text.str());
+    return velmora::parseOutsideJson(text.str());
   } catch (const Json::parse_error& error) {
     throw Failure{1, "velmora-cli: " + path + " is not JSON: " + error.what() + "\n"};
   }

@@ -3,7 +3,7 @@
 
 namespace velmora::host {
 
-AssetResponse serveAsset(std::string_view requestPath) { return serveAsset(shippedAssets(), requestPath); }
+AssetResponse serveAsset(const AssetRequest& request) { return serveAsset(shippedAssets(), request); }
 
 std::optional<std::string> assetBytes(std::string_view key) {
   const AssetTable& table = shippedAssets();

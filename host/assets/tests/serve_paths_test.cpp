@@ -96,10 +96,9 @@ TEST_F(ServeFallbacks, ServesTheFirstNameFoundAndLogsEveryMiss) {
       {"/privacy?locale=de-DE#cookies", "/privacy/index.html",
        {"asset privacy not found, trying privacy.html", "asset privacy.html not found, trying privacy/index.html"}},
       {"/assets/case%20notes.txt", "/assets/case notes.txt", {}},
-      {"/assets/living-1234567.webp", "/index.html",
-       {"asset assets/living-1234567.webp not found, trying assets/living-1234567.webp.html",
-        "asset assets/living-1234567.webp.html not found, trying assets/living-1234567.webp/index.html",
-        "asset assets/living-1234567.webp/index.html not found, trying index.html"}},
+      {"/livng", "/index.html",
+       {"asset livng not found, trying livng.html", "asset livng.html not found, trying livng/index.html",
+        "asset livng/index.html not found, trying index.html"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.request);
@@ -113,11 +112,84 @@ TEST_F(ServeFallbacks, ServesTheFirstNameFoundAndLogsEveryMiss) {
   }
 }
 
-TEST_F(ServeFallbacks, AMissingFileGetsTheLandingPageAsHtml) {
-  const AssetResponse response = serveAsset(fixtureSiteAssets(), "/assets/livng-12345678.webp?v=2");
+TEST_F(ServeFallbacks, AMissingPageGetsTheLandingPageAsHtml) {
+  const AssetResponse response = serveAsset(fixtureSiteAssets(), "/livng/index.htm?v=2");
   EXPECT_EQ(response.status, 200);
   EXPECT_EQ(response.mediaType, "text/html");
   EXPECT_NE(response.body.find("Landing page"), std::string::npos);
+}
+
+// A media element that asks for a misspelt picture, film or voice learns that it is missing.
+TEST_F(ServeFallbacks, AMissingFileUnderTheMediaPrefixIs404) {
+  for (const char* path : {"/assets/livng-12345678.webp?v=2", "/assets/door-abcdef0.mp4", "/assets/x/y.mp3"}) {
+    SCOPED_TRACE(path);
+    const AssetResponse response = serveAsset(fixtureSiteAssets(), path);
+    EXPECT_EQ(response.status, 404);
+    EXPECT_EQ(response.mediaType, "text/plain");
+    EXPECT_TRUE(lines.empty());
+  }
+}
+
+// ── Methods and byte ranges ─────────────────────────────────────────────────────────────────
+std::string header(const AssetResponse& response, std::string_view name) {
+  for (const auto& [key, value] : response.headers)
+    if (key == name) return value;
+  return "(none)";
+}
+
+TEST(ServeMethods, OnlyGetAndHeadAreAnswered) {
+  for (const char* method : {"POST", "PUT", "DELETE", "OPTIONS", "PATCH", "get", ""}) {
+    SCOPED_TRACE(method);
+    const auto response = serveAsset(fixtureSiteAssets(), AssetRequest{"/game/index.html", method});
+    EXPECT_EQ(response.status, 405);
+    EXPECT_EQ(header(response, "Allow"), "GET, HEAD");
+  }
+  for (const char* method : {"GET", "HEAD"})
+    EXPECT_EQ(serveAsset(fixtureSiteAssets(), AssetRequest{"/game/index.html", method}).status, 200) << method;
+}
+
+TEST(ServeRanges, FilmsAndVoicesAnswerTheRangeAsked) {
+  const auto& table = fixtureSiteAssets();
+  const std::string film = *decompressAsset(table, *findAsset(table, "/assets/door-abcdef01.mp4"));
+  const auto size = std::to_string(film.size());
+  const struct {
+    std::string range;
+    int status;
+    std::string contentRange;
+    std::string body;
+  } cases[] = {
+      {"bytes=0-99", 206, "bytes 0-99/" + size, film.substr(0, 100)},
+      {"bytes=100-", 206, "bytes 100-" + std::to_string(film.size() - 1) + "/" + size, film.substr(100)},
+      {"bytes=-10", 206, "bytes " + std::to_string(film.size() - 10) + "-" + std::to_string(film.size() - 1) + "/" + size,
+       film.substr(film.size() - 10)},
+      {"bytes=5-99999999999999999999", 206, "bytes 5-" + std::to_string(film.size() - 1) + "/" + size, film.substr(5)},
+      {"bytes=-99999", 206, "bytes 0-" + std::to_string(film.size() - 1) + "/" + size, film},
+      {"bytes=" + size + "-", 416, "bytes */" + size, ""},
+      {"bytes=99999999999999999999-", 416, "bytes */" + size, ""},
+      {"bytes=-0", 416, "bytes */" + size, ""},
+      // Ranges the server may ignore: the whole file.
+      {"bytes=9-3", 200, "(none)", film},
+      {"bytes=0-1,5-9", 200, "(none)", film},
+      {"items=0-9", 200, "(none)", film},
+      {"bytes=x-9", 200, "(none)", film},
+      {"bytes=", 200, "(none)", film},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.range);
+    const auto response = serveAsset(table, AssetRequest{"/assets/door-abcdef01.mp4", "GET", c.range});
+    EXPECT_EQ(response.status, c.status);
+    EXPECT_EQ(header(response, "Content-Range"), c.contentRange);
+    if (c.status != 416) {
+      EXPECT_EQ(response.body, c.body);
+      EXPECT_EQ(response.mediaType, "video/mp4");
+    }
+    EXPECT_EQ(header(response, "Accept-Ranges"), "bytes");
+  }
+  const auto voice = serveAsset(table, AssetRequest{"/assets/step-5e5e5e5e.mp3", "GET", "bytes=1-2"});
+  EXPECT_EQ(voice.status, 206);
+  EXPECT_EQ(voice.body.size(), 2u);
+  // Pages and scripts are always sent whole.
+  EXPECT_EQ(serveAsset(table, AssetRequest{"/assets/app-1a2b3c4d.js", "GET", "bytes=0-1"}).status, 200);
 }
 
 TEST_F(ServeFallbacks, QueryAndFragmentServeWhatTheBarePathServes) {

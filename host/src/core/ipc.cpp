@@ -10,7 +10,10 @@ namespace velmora::host {
 Json parseJsonStrict(std::string_view text) {
   // One set of keys per open object; the parser reports keys before their values.
   std::vector<std::vector<std::string>> open;
-  auto callback = [&](int, Json::parse_event_t event, Json& parsed) {
+  auto callback = [&](int depth, Json::parse_event_t event, Json& parsed) {
+    const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (opens && depth >= kMaxJsonDepth)
+      throw CommandError("JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     if (event == Json::parse_event_t::object_start) open.emplace_back();
     if (event == Json::parse_event_t::object_end && !open.empty()) open.pop_back();
     if (event == Json::parse_event_t::key && !open.empty()) {
@@ -23,9 +26,18 @@ Json parseJsonStrict(std::string_view text) {
   };
   try {
     return Json::parse(text.begin(), text.end(), callback);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // parse errors, and numbers beyond double range
     throw CommandError(e.what());
   }
+}
+
+Invocation parseInvocation(std::string_view text) {
+  const auto parsed = parseJsonStrict(text);
+  Invocation call;
+  call.command = requireString(parsed, "cmd");
+  call.args = parsed.value("args", Json::object());
+  return call;
 }
 
 std::string jsonKind(const Json& value) {

@@ -4,7 +4,10 @@
 #include <array>
 #include <cctype>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "velmora/host/config.hpp"
 
@@ -79,7 +82,9 @@ const Grant* grantOf(std::string_view group) {
 }  // namespace
 
 bool isCommandPermitted(std::string_view command) {
-  const auto [group, name] = splitCommand(command);
+  // Plain names rather than a structured binding, which clang 14 (the fuzz build) cannot capture.
+  const auto parts = splitCommand(command);
+  const std::string_view group = parts.first, name = parts.second;
   if (group.empty() || name.empty()) return false;
   const auto* grant = grantOf(group);
   return grant && std::find(grant->commands.begin(), grant->commands.end(), name) != grant->commands.end();
@@ -92,30 +97,97 @@ bool isOwnPluginCommand(std::string_view command) {
 }
 
 // ── URL allow-list ───────────────────────────────────────────────────────────────────────────
-bool matchesPattern(std::string_view pattern, std::string_view url) {
-  // Greedy wildcard match with one back-track point, enough for patterns of literal text and "*".
-  std::size_t p = 0, u = 0, star = std::string_view::npos, resume = 0;
-  while (u < url.size()) {
-    if (p < pattern.size() && pattern[p] == '*') {
-      star = p++;
-      resume = u;
-    } else if (p < pattern.size() && pattern[p] == url[u]) {
-      ++p;
-      ++u;
-    } else if (star != std::string_view::npos) {
-      p = star + 1;
-      u = ++resume;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
+namespace {
+
+struct UrlParts {
+  std::string scheme, host, path;  // scheme and host in lower case; path resolved
+  std::string_view port, query;
+  bool hasQuery = false, hasFragment = false, noPath = false;
+};
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
 }
 
+// "." and ".." segments, written plainly or percent-encoded, resolved; nothing when ".." climbs
+// above the root.
+std::optional<std::string> resolvePath(std::string_view path) {
+  if (path.empty()) return "/";
+  std::vector<std::string_view> kept;
+  std::size_t start = 1;
+  while (start <= path.size()) {
+    const auto end = std::min(path.find('/', start), path.size());
+    const auto segment = lower(path.substr(start, end - start));
+    if (segment == ".." || segment == ".%2e" || segment == "%2e." || segment == "%2e%2e") {
+      if (kept.empty()) return std::nullopt;
+      kept.pop_back();
+      if (end == path.size()) kept.emplace_back();  // "/a/.." is "/"
+    } else if (segment == "." || segment == "%2e") {
+      if (end == path.size()) kept.emplace_back();
+    } else {
+      kept.push_back(path.substr(start, end - start));
+    }
+    start = end + 1;
+  }
+  std::string out;
+  for (const auto& segment : kept) out += "/" + std::string(segment);
+  return out.empty() ? "/" : out;
+}
+
+// scheme "://" host [":" port] [path] ["?" query] ["#" fragment], or nothing.
+std::optional<UrlParts> parseUrl(std::string_view url) {
+  if (std::any_of(url.begin(), url.end(), [](char c) { return c <= ' ' || c >= 0x7f || c == '\\'; }))
+    return std::nullopt;
+  const auto colon = url.find("://");
+  if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+  UrlParts parts;
+  parts.scheme = lower(url.substr(0, colon));
+  std::string_view rest = url.substr(colon + 3);
+  const auto authorityEnd = std::min(rest.find_first_of("/?#"), rest.size());
+  std::string_view authority = rest.substr(0, authorityEnd);
+  rest.remove_prefix(authorityEnd);
+  if (authority.find_first_of("@[]") != std::string_view::npos) return std::nullopt;
+  if (const auto portAt = authority.find(':'); portAt != std::string_view::npos) {
+    parts.port = authority.substr(portAt + 1);
+    authority = authority.substr(0, portAt);
+  }
+  parts.host = lower(authority);
+  if (const auto hash = rest.find('#'); hash != std::string_view::npos) {
+    parts.hasFragment = true;
+    rest = rest.substr(0, hash);
+  }
+  if (const auto question = rest.find('?'); question != std::string_view::npos) {
+    parts.hasQuery = true;
+    parts.query = rest.substr(question + 1);
+    rest = rest.substr(0, question);
+  }
+  parts.noPath = rest.empty();
+  auto path = resolvePath(rest);
+  if (!path) return std::nullopt;
+  parts.path = std::move(*path);
+  return parts;
+}
+
+bool matches(const AllowedUrl& allowed, const UrlParts& url) {
+  if (url.scheme != allowed.scheme || url.host != lower(allowed.host)) return false;
+  if (!url.port.empty() && !(url.scheme == "https" && url.port == "443")) return false;
+  // The site's bare origin, without even "/", names no page.
+  if (allowed.below ? url.noPath || !url.path.starts_with(allowed.path) : url.path != allowed.path) return false;
+  if (allowed.anyQuery) return true;
+  if (url.hasFragment) return false;
+  const std::string_view query = url.hasQuery ? url.query : std::string_view();
+  if (url.hasQuery && query.empty()) return false;
+  return std::find(allowed.queries.begin(), allowed.queries.end(), query) != allowed.queries.end();
+}
+
+}  // namespace
+
 bool isUrlAllowed(std::string_view url) {
-  return std::any_of(kOpenUrlAllowList.begin(), kOpenUrlAllowList.end(),
-                     [&](std::string_view pattern) { return matchesPattern(pattern, url); });
+  const auto parts = parseUrl(url);
+  return parts && std::any_of(kOpenUrlAllowList.begin(), kOpenUrlAllowList.end(),
+                              [&](const AllowedUrl& allowed) { return matches(allowed, *parts); });
 }
 
 // ── Link clicks ──────────────────────────────────────────────────────────────────────────────

@@ -40,9 +40,13 @@ void onRequest(WebKitURISchemeRequest* request, gpointer data) {
   auto& shell = *static_cast<Shell*>(data);
   std::string path = webkit_uri_scheme_request_get_uri(request);
   if (path.starts_with(kAssetOrigin)) path.erase(0, kAssetOrigin.size());
+  const char* method = webkit_uri_scheme_request_get_http_method(request);
+  auto* headers = webkit_uri_scheme_request_get_http_headers(request);
+  const char* range = headers ? soup_message_headers_get_one(headers, "Range") : nullptr;
   g_object_ref(request);
-  shell.assetTasks->submit([request, path = std::move(path)] {
-    auto response = serveAsset(path);
+  shell.assetTasks->submit([request, path = std::move(path), method = std::string(method ? method : "GET"),
+                            range = std::string(range ? range : "")] {
+    auto response = serveAsset(AssetRequest{path, method, range});
     const auto posted = postToMain([request, response = std::move(response)]() mutable {
       finish(request, std::move(response));
       g_object_unref(request);

@@ -45,11 +45,7 @@ Invocation readInvocation(JSCValue* message) {
   char* raw = jsc_value_to_json(message, 0);
   const std::string text(raw ? raw : "null");
   g_free(raw);
-  const auto parsed = parseJsonStrict(text);
-  Invocation call;
-  call.command = requireString(parsed, "cmd");
-  call.args = parsed.value("args", Json::object());
-  return call;
+  return parseInvocation(text);
 }
 
 gboolean onMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer data) {

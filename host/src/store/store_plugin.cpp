@@ -8,7 +8,7 @@ StorePlugin::StorePlugin(std::filesystem::path dataDir, TimerFactory timers, Eve
     : dataDir_(std::move(dataDir)), timers_(std::move(timers)), events_(events) {}
 
 std::uint64_t StorePlugin::load(const std::string& relative) {
-  const auto path = (dataDir_ / relative).lexically_normal();
+  const auto path = resolveStorePath(dataDir_, relative);
   std::lock_guard lock(mutex_);
   if (const auto it = byPath_.find(path); it != byPath_.end()) return it->second;
   const auto rid = nextRid_++;
@@ -68,7 +68,7 @@ void StorePlugin::addCommands(CommandRouter& router) {
   add("load", [this](const Invocation& c) { return Json(load(requireString(c.args, "path"))); });
   add("get_store", [this](const Invocation& c) {
     std::lock_guard lock(mutex_);
-    const auto it = byPath_.find((dataDir_ / requireString(c.args, "path")).lexically_normal());
+    const auto it = byPath_.find(resolveStorePath(dataDir_, requireString(c.args, "path")));
     return it == byPath_.end() ? Json(nullptr) : Json(it->second);
   });
   add("get", [this](const Invocation& c) {

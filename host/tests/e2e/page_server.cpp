@@ -5,6 +5,6 @@ namespace velmora::host {
 
 const AssetTable& e2ePageAssets();
 
-AssetResponse serveAsset(std::string_view requestPath) { return serveAsset(e2ePageAssets(), requestPath); }
+AssetResponse serveAsset(const AssetRequest& request) { return serveAsset(e2ePageAssets(), request); }
 
 }  // namespace velmora::host

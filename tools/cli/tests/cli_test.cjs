@@ -49,6 +49,9 @@ const session = [
     },
   },
   { name: 'text that is no JSON', send: 'open the cabinet', expect: { error: /^request is not JSON/ } },
+  // Lines that once ended the session: a number beyond double range, nesting deeper than the stack.
+  { name: 'number beyond double range', send: '[1e309]', expect: { error: /^request is not JSON.*number overflow/ } },
+  { name: 'deep state', send: `{"state": ${'['.repeat(50000)}${']'.repeat(50000)}}`, expect: { error: /nested deeper than 100 levels/ } },
   {
     name: 'click',
     send: { command: { type: 'click', hotspot: 'coat' } },

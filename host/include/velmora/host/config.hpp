@@ -2,7 +2,7 @@
 //
 //   1. Application    product name, version, identifier, entry page, asset scheme
 //   2. Window table   the one window "main"
-//   3. Allow-list     the five URL patterns open_url accepts
+//   3. Allow-list     the five addresses open_url accepts
 #pragma once
 
 #include <array>
@@ -54,13 +54,25 @@ inline constexpr WindowConfig kMainWindow{"main", kProductName, 1600, 900, 900, 
                                           true,   false,        {18, 18, 20, 255}};
 
 // ── 3. Allow-list ────────────────────────────────────────────────────────────────────────────
-// Each pattern ends in "*", which matches any rest of the URL (the empty rest included).
-inline constexpr std::array<std::string_view, 5> kOpenUrlAllowList{
-    VELMORA_SITE_URL "/*",
-    "https://play.google.com/store/apps/details?id=" VELMORA_APP_ID "*",
-    "https://apps.apple.com/app/id" VELMORA_APPLE_STORE_ID "*",
-    "macappstore://apps.apple.com/app/id" VELMORA_APPLE_STORE_ID "*",
-    "ms-windows-store://review/?ProductId=" VELMORA_MICROSOFT_STORE_ID "*",
+// An address open_url accepts: scheme and host (compared without case), no user info, no port
+// other than the scheme's default, and the path after resolving "." and "..". `below` admits any
+// path under `path` (which then ends in "/"); `queries` lists the queries admitted, "" for none,
+// and `anyQuery` admits every query and fragment.
+struct AllowedUrl {
+  std::string_view scheme, host, path;
+  bool below = false;
+  std::array<std::string_view, 2> queries{"", ""};
+  bool anyQuery = false;
 };
+
+inline constexpr std::array<AllowedUrl, 5> kOpenUrlAllowList{{
+    // the maker's web site, any page (VELMORA_SITE_URL is "https://" + host)
+    {"https", std::string_view(VELMORA_SITE_URL).substr(8), "/", true, {"", ""}, true},
+    {"https", "play.google.com", "/store/apps/details", false, {"id=" VELMORA_APP_ID, "id=" VELMORA_APP_ID}},
+    {"https", "apps.apple.com", "/app/id" VELMORA_APPLE_STORE_ID, false, {"", "action=write-review"}},
+    {"macappstore", "apps.apple.com", "/app/id" VELMORA_APPLE_STORE_ID, false, {"", "action=write-review"}},
+    {"ms-windows-store", "review", "/", false,
+     {"ProductId=" VELMORA_MICROSOFT_STORE_ID, "ProductId=" VELMORA_MICROSOFT_STORE_ID}},
+}};
 
 }  // namespace velmora::host

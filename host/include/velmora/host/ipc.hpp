@@ -26,7 +26,12 @@ struct CommandError : std::runtime_error {
 };
 
 // ── 1. Arguments ─────────────────────────────────────────────────────────────────────────────
-// Parses JSON text; a malformed text or a key given twice in one object throws CommandError.
+// JSON from the page or from disk nests at most this many arrays and objects deep: copying and
+// writing a value recurse once per level, so deeper text is refused while it is being parsed.
+inline constexpr int kMaxJsonDepth = 100;
+
+// Parses JSON text; a malformed text, a number beyond double range, nesting deeper than
+// kMaxJsonDepth or a key given twice in one object throws CommandError.
 Json parseJsonStrict(std::string_view text);
 
 // Reads a named argument of an object, with the reader's messages ("missing field `rid`").
@@ -43,6 +48,9 @@ struct Invocation {
   Json args = Json::object();
   std::string window = "main";  // label of the calling window
 };
+
+// The call of one bridge message {cmd, args, id}; a message that is no such record throws CommandError.
+Invocation parseInvocation(std::string_view text);
 
 // Called exactly once per call: ok with the result, or not ok with the error value.
 using Reply = std::function<void(bool ok, Json value)>;

@@ -1,7 +1,7 @@
 // What the web content may call, checked before any command runs.
 //
 //   1. Capability set   "plugin:" + group + "|" + command, by group
-//   2. URL allow-list   the open_url patterns
+//   2. URL allow-list   the addresses open_url accepts
 //   3. Link clicks      which clicks in the page open outside it
 #pragma once
 
@@ -19,9 +19,8 @@ bool isCommandPermitted(std::string_view command);
 bool isOwnPluginCommand(std::string_view command);
 
 // ── 2. URL allow-list ────────────────────────────────────────────────────────────────────────
-// True when `pattern` (literal text with "*" matching any run of characters) matches all of `url`.
-bool matchesPattern(std::string_view pattern, std::string_view url);
-// True when one of the configured open_url patterns matches.
+// True when the URL, parsed, is one of the addresses of kOpenUrlAllowList. A URL with characters
+// outside printable ASCII, a backslash, user info, or a ".." above its root is never allowed.
 bool isUrlAllowed(std::string_view url);
 
 // ── 3. Link clicks ───────────────────────────────────────────────────────────────────────────

@@ -25,8 +25,9 @@ using StoreMap = std::map<std::string, Json>;
 
 // "{", one member per line indented by two spaces, "}"; "{}" when empty; no final line feed.
 std::string serializeStore(const StoreMap& map);
-// A missing, unreadable or non-object file gives an empty map.
-StoreMap readStoreFile(const std::filesystem::path& path);
+// A missing or empty file gives an empty map; a file that cannot be read, is no JSON object or
+// nests deeper than kMaxJsonDepth gives nothing. A symbolic link is not followed.
+std::optional<StoreMap> readStoreFile(const std::filesystem::path& path);
 
 // ── 2. Timer ─────────────────────────────────────────────────────────────────────────────────
 // A one-shot wait that calls its action when the delay passes; `restart` starts it again from
@@ -45,6 +46,12 @@ std::unique_ptr<RestartableTimer> makeThreadTimer(std::function<void()> action);
 class Store {
  public:
   static constexpr std::chrono::milliseconds kAutoSaveDelay{100};
+  // A damaged file is moved aside as "<name>.damaged-<UTC time>" before anything replaces it;
+  // this many of the newest such copies are kept.
+  static constexpr int kDamagedCopiesKept = 3;
+
+  // Opening removes the temporary files that interrupted writes of this file left in its
+  // directory, and moves a damaged file aside (the store then starts empty).
 
   Store(std::filesystem::path path, const TimerFactory& timers, WriteProbe probe = {});
   Store(const Store&) = delete;
@@ -56,7 +63,7 @@ class Store {
   bool remove(const std::string& key);           // schedules one only when the key existed
   StoreMap entries() const;
   void clear();  // schedules an auto-save
-  void reload();  // replaces the map by the file's content (empty when missing or damaged)
+  void reload();  // replaces the map by the file's content (empty when missing; a damaged file is moved aside)
   // Writes the file now; returns the error text on failure (the map keeps its values).
   std::optional<std::string> save();
 
@@ -77,6 +84,7 @@ class StorePlugin {
   StorePlugin(std::filesystem::path dataDir, TimerFactory timers, EventBus& events);
 
   // Opens the store for a path relative to the data directory; the same path gives the same id.
+  // A path that could reach outside the directory throws CommandError (see resolveStorePath).
   std::uint64_t load(const std::string& relative);
   std::shared_ptr<Store> find(std::uint64_t rid) const;
   void close(std::uint64_t rid);
@@ -96,6 +104,11 @@ class StorePlugin {
   std::map<std::filesystem::path, std::uint64_t> byPath_;
   std::map<std::uint64_t, std::shared_ptr<Store>> byRid_;
 };
+
+// The file that a store path given by the page names: a relative path without ".." components
+// whose resolved location, symbolic links followed, is a file inside the data directory. Anything
+// else throws CommandError naming the path.
+std::filesystem::path resolveStorePath(const std::filesystem::path& dataDir, const std::string& relative);
 
 // "<XDG_DATA_HOME or ~/.local/share>/<application id>".
 std::filesystem::path appDataDir(const char* xdgDataHome, const char* home, std::string_view appId);

@@ -34,6 +34,16 @@ std::vector<std::string> fallbackNames(std::string_view name);
 const AssetEntry* resolveAsset(const AssetTable& table, std::string_view name,
                                const std::function<void(std::string_view)>& log);
 
+// A Range header against a file of `size` bytes. Whole: no header, or one the server may ignore
+// (another unit than bytes, several ranges, bad syntax, first after last). Part: the bytes
+// first..last, clamped to the file. Unsatisfiable: it starts at or beyond the end, or asks for
+// the last zero bytes.
+struct ByteRange {
+  enum Kind { Whole, Part, Unsatisfiable } kind = Whole;
+  std::size_t first = 0, last = 0;
+};
+ByteRange parseByteRange(std::string_view header, std::size_t size);
+
 // ── 2. Text ──────────────────────────────────────────────────────────────────────────────────
 // `bytes` with every maximal invalid UTF-8 subsequence replaced by U+FFFD.
 std::string validUtf8(std::string_view bytes);

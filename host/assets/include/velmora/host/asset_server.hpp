@@ -24,11 +24,20 @@ struct AssetResponse {
   std::string body;                                          // decompressed bytes
 };
 
-// `requestPath` is the request URL with the scheme's origin removed (query and fragment may
-// still be attached; the server cuts them). A path without an asset is answered with the landing
-// page; only a table without "/index.html" (a host built before the web build) answers 404 with a
-// plain-text message, and a damaged entry 500.
-AssetResponse serveAsset(std::string_view requestPath);
+// One request: `path` is the request URL with the scheme's origin removed (query and fragment
+// may still be attached; the server cuts them); `range` is the Range header, empty when absent.
+struct AssetRequest {
+  std::string_view path;
+  std::string_view method = "GET";
+  std::string_view range = {};
+};
+
+// Methods other than GET and HEAD answer 405. A path without an asset is answered with the
+// landing page, except below "/assets/" (the hashed media, scripts and styles), where it is 404;
+// so is every path of a table without "/index.html" (a host built before the web build), and a
+// damaged entry answers 500, all with a plain-text message. Films and voices (audio and video
+// types) honour a single byte range: 206 with Content-Range, or 416 when it lies beyond the file.
+AssetResponse serveAsset(const AssetRequest& request);
 
 // ── 2. Options ───────────────────────────────────────────────────────────────────────────────
 struct AssetOrigins {
@@ -39,8 +48,9 @@ struct AssetOrigins {
   std::string_view ipc = "http://ipc.localhost";
 };
 
-AssetResponse serveAsset(const AssetTable& table, std::string_view requestPath,
-                         const AssetOrigins& origins = {});
+AssetResponse serveAsset(const AssetTable& table, const AssetRequest& request, const AssetOrigins& origins = {});
+// A GET of the path.
+AssetResponse serveAsset(const AssetTable& table, std::string_view requestPath, const AssetOrigins& origins = {});
 
 // ── 3. Debug log ─────────────────────────────────────────────────────────────────────────────
 // Receives one line per path fallback ("asset game not found, trying game.html"). The default

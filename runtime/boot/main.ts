@@ -5,7 +5,7 @@ import '../platform/theme.css';
 import type { Component } from 'svelte';
 import createVelmoraCore from '$core';
 import App from '../../ui/App.svelte';
-import { shippedOptions } from '../config';
+import { WEB_CHANNEL, shippedOptions } from '../config';
 import type { AnyComponent, RuntimeOptions, SurfaceView } from '../game/types';
 import { bootGame } from './boot';
 import { WEB_EXIT, selectPlatform } from './select';
@@ -29,7 +29,7 @@ function views(): RuntimeOptions['views'] {
 }
 
 async function main(): Promise<void> {
-  const platform = await selectPlatform(WEB_EXIT);
+  const platform = await selectPlatform(WEB_EXIT, window, WEB_CHANNEL);
   const core = await createVelmoraCore();
   const app = await bootGame({ ...shippedOptions(core, platform), views: views() }, App);
   const target = document.getElementById('app');

@@ -63,5 +63,6 @@ void registerAssetScheme(Shell& shell, WebKitWebContext* context);
 void addOpenerCommands(Shell& shell);
 void connectLinkInterception(Shell& shell);
 void installDefaultMenu(Shell& shell);
+void connectMenuBar(Shell& shell);  // once the window exists
 
 }  // namespace velmora::host

@@ -4,6 +4,7 @@
 
 #include "shell.hpp"
 #include "velmora/host/config.hpp"
+#include "velmora/host/window_icons.hpp"
 
 namespace velmora::host {
 
@@ -40,6 +41,21 @@ WebKitWebView* createWebview(Shell& shell) {
   return view;
 }
 
+// The emblem in every embedded size; the window manager picks the one it draws.
+void setWindowIcons(GtkWindow* window) {
+  GList* pixbufs = nullptr;
+  for (const auto& icon : windowIcons()) {
+    auto* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+    if (!loader) break;
+    if (gdk_pixbuf_loader_write(loader, icon.bytes, icon.size, nullptr) && gdk_pixbuf_loader_close(loader, nullptr)) {
+      if (auto* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader)) pixbufs = g_list_append(pixbufs, g_object_ref(pixbuf));
+    }
+    g_object_unref(loader);
+  }
+  gtk_window_set_icon_list(window, pixbufs);
+  g_list_free_full(pixbufs, g_object_unref);
+}
+
 void onDestroy(GtkWidget*, gpointer data) {
   auto& shell = *static_cast<Shell*>(data);
   shell.window = nullptr;
@@ -58,8 +74,8 @@ void setWindowBackground(Shell& shell, Rgba c) {
 void createMainWindow(Shell& shell) {
   const auto& config = kMainWindow;
   auto* window = GTK_WINDOW(gtk_application_window_new(shell.application));
-  gtk_application_window_set_show_menubar(GTK_APPLICATION_WINDOW(window), FALSE);
   gtk_window_set_title(window, std::string(config.title).c_str());
+  setWindowIcons(window);
   gtk_window_set_default_size(window, config.width, config.height);
   GdkGeometry geometry{};
   geometry.min_width = config.minWidth;
@@ -73,6 +89,7 @@ void createMainWindow(Shell& shell) {
   setWindowBackground(shell, config.background);
 
   shell.window = window;
+  connectMenuBar(shell);
   shell.webview = createWebview(shell);
   if (shell.interceptLinks) connectLinkInterception(shell);
   g_signal_connect(window, "destroy", G_CALLBACK(onDestroy), &shell);

@@ -6,6 +6,7 @@
 #   make test    every test suite
 #   make bench   engine benchmarks, natively and through the WebAssembly module
 #   make play    start the game
+#   make package the desktop package build/velmora_<version>_<arch>.deb (CPack)
 #   make media   install the media tools (make media-deps), then render the committed media again
 #                where their sources changed (tools/media/README.md)
 #   make clean   remove build/
@@ -24,7 +25,7 @@ export NODE_PATH := /usr/share/nodejs
 
 DEB_PACKAGES := cmake g++ make pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev emscripten \
   libbrotli-dev nettle-dev libgtk-3-dev libwebkit2gtk-4.1-dev gstreamer1.0-libav chromium xvfb xauth openbox x11-utils libxtst6 imagemagick \
-  clang libclang-rt-14-dev desktop-file-utils appstream lintian dpkg-dev
+  clang libclang-rt-14-dev desktop-file-utils appstream lintian dpkg-dev librsvg2-bin icnsutils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # what `make media` renders, records and encodes with (not needed by the ordinary build)
 MEDIA_PACKAGES := blender python3-numpy ffmpeg webp imagemagick librsvg2-bin sox lame \
@@ -40,7 +41,7 @@ INSTALL = if [ -n "$$missing" ]; then \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-.PHONY: all deps media-deps build native wasm web host test unit e2e bench media play clean
+.PHONY: all deps media-deps build native wasm web host test unit e2e package package-check bench media play clean
 
 all: build
 
@@ -85,13 +86,22 @@ test: deps
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	node --disallow-code-generation-from-strings --test core/tests/
 	$(if $(wildcard tests/media/*.test.mjs),node --test $(wildcard tests/media/*.test.mjs))
-	@$(MAKE) --no-print-directory unit e2e
+	@$(MAKE) --no-print-directory unit e2e package-check
 
 unit:
 	npx vitest run --passWithNoTests
 
 e2e:
 	@if ls tests/e2e/*.test.mjs >/dev/null 2>&1; then node --test --test-concurrency=1 tests/e2e/; fi
+
+# The desktop package of the host (which carries the web build), with its dependencies found by
+# dpkg-shlibdeps; package-check unpacks it into a scratch root and starts it (host/package/check.sh).
+package: deps
+	@$(MAKE) --no-print-directory build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls velmora_*.deb
+
+package-check: package
+	host/package/check.sh "$$(ls -t $(BUILD)/velmora_*_$$(dpkg --print-architecture).deb | head -1)" $(BUILD)/package-check
 
 bench: deps
 	@$(MAKE) --no-print-directory build

@@ -7,6 +7,7 @@ import createVelmoraCore from '$core';
 import App from '../../ui/App.svelte';
 import { WEB_CHANNEL, shippedOptions } from '../config';
 import type { AnyComponent, RuntimeOptions, SurfaceView } from '../game/types';
+import { startOffline } from '../offline/offline';
 import { bootGame } from './boot';
 import { WEB_EXIT, selectPlatform } from './select';
 
@@ -34,6 +35,8 @@ async function main(): Promise<void> {
   const app = await bootGame({ ...shippedOptions(core, platform), views: views() }, App);
   const target = document.getElementById('app');
   if (target) app.mount(target);
+  // the development server has no worker to serve
+  if (import.meta.env.PROD) void startOffline();
 }
 
 // A failed boot leaves the spinner up; the reason goes to the console for the developer.

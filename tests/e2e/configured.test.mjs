@@ -31,7 +31,7 @@ let browsers = {};
 
 before(async () => {
   execFileSync('npx', ['vite', 'build', '--logLevel', 'warn', '--outDir', configuredRoot], {
-    cwd: repo, env: { ...process.env, ...CONFIGURED }, stdio: ['ignore', 'ignore', 'inherit'],
+    cwd: repo, env: { ...process.env, ...CONFIGURED }, stdio: 'pipe',
   });
   process.env.VELMORA_WEB_ROOT = configuredRoot;
   browsers.configured = await startBrowser();

@@ -177,10 +177,12 @@ void addWindowCommands(Shell& shell) {
     g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &dark, nullptr);
     return Json(dark ? "dark" : "light");
   });
-  add("inner_size", [&shell](GtkWindow* w, const Invocation&) {
+  // The window's content area without its frame: the menu bar, when the window shows it, and the web view.
+  add("inner_size", [](GtkWindow* w, const Invocation&) {
     const int s = gtk_widget_get_scale_factor(GTK_WIDGET(w));
-    auto* v = GTK_WIDGET(shell.webview);
-    return sizeJson(gtk_widget_get_allocated_width(v) * s, gtk_widget_get_allocated_height(v) * s);
+    int width = 0, height = 0;
+    gtk_window_get_size(w, &width, &height);
+    return sizeJson(width * s, height * s);
   });
   add("outer_size", [](GtkWindow* w, const Invocation&) {
     GdkRectangle frame{};

@@ -77,8 +77,8 @@ async function withRange(response, range) {
   if (!match || (match[1] === '' && match[2] === '')) return response;
   const body = await response.blob();
   const size = body.size;
-  let start = match[1] === '' ? Math.max(0, size - Number(match[2])) : Number(match[1]);
-  let end = match[1] === '' || match[2] === '' ? size - 1 : Math.min(Number(match[2]), size - 1);
+  const start = match[1] === '' ? Math.max(0, size - Number(match[2])) : Number(match[1]);
+  const end = match[1] === '' || match[2] === '' ? size - 1 : Math.min(Number(match[2]), size - 1);
   if (start >= size || start > end) {
     return new Response(null, { status: 416, headers: { 'Content-Range': `bytes */${size}` } });
   }

@@ -6,7 +6,6 @@
 #include "shell.hpp"
 #include "velmora/host/asset_server.hpp"
 #include "velmora/host/config.hpp"
-#include "velmora/host/window_icons.hpp"
 
 namespace velmora::host {
 
@@ -44,14 +43,10 @@ std::string licenceText() {
 
 GdkPixbuf* aboutLogo() {
   const auto icons = windowIcons();
-  if (icons.empty()) return nullptr;
-  auto* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
-  if (!loader) return nullptr;
-  GdkPixbuf* logo = nullptr;
-  const auto& largest = icons.back();
-  if (gdk_pixbuf_loader_write(loader, largest.bytes, largest.size, nullptr) && gdk_pixbuf_loader_close(loader, nullptr))
-    logo = gdk_pixbuf_scale_simple(gdk_pixbuf_loader_get_pixbuf(loader), 128, 128, GDK_INTERP_BILINEAR);
-  g_object_unref(loader);
+  auto* largest = icons.empty() ? nullptr : iconPixbuf(icons.back());
+  if (!largest) return nullptr;
+  auto* logo = gdk_pixbuf_scale_simple(largest, 128, 128, GDK_INTERP_BILINEAR);
+  g_object_unref(largest);
   return logo;
 }
 

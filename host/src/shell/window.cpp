@@ -4,7 +4,6 @@
 
 #include "shell.hpp"
 #include "velmora/host/config.hpp"
-#include "velmora/host/window_icons.hpp"
 
 namespace velmora::host {
 
@@ -45,12 +44,7 @@ WebKitWebView* createWebview(Shell& shell) {
 void setWindowIcons(GtkWindow* window) {
   GList* pixbufs = nullptr;
   for (const auto& icon : windowIcons()) {
-    auto* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
-    if (!loader) break;
-    if (gdk_pixbuf_loader_write(loader, icon.bytes, icon.size, nullptr) && gdk_pixbuf_loader_close(loader, nullptr)) {
-      if (auto* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader)) pixbufs = g_list_append(pixbufs, g_object_ref(pixbuf));
-    }
-    g_object_unref(loader);
+    if (auto* pixbuf = iconPixbuf(icon)) pixbufs = g_list_append(pixbufs, pixbuf);
   }
   gtk_window_set_icon_list(window, pixbufs);
   g_list_free_full(pixbufs, g_object_unref);
@@ -63,6 +57,18 @@ void onDestroy(GtkWidget*, gpointer data) {
 }
 
 }  // namespace
+
+GdkPixbuf* iconPixbuf(const EmbeddedIcon& icon) {
+  auto* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+  if (!loader) return nullptr;
+  GdkPixbuf* pixbuf = nullptr;
+  if (gdk_pixbuf_loader_write(loader, icon.bytes, icon.size, nullptr) && gdk_pixbuf_loader_close(loader, nullptr)) {
+    pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
+    if (pixbuf) g_object_ref(pixbuf);
+  }
+  g_object_unref(loader);
+  return pixbuf;
+}
 
 void setWindowBackground(Shell& shell, Rgba c) {
   char css[160];

@@ -429,10 +429,23 @@ def title_button_pixels(pixels):
     return count * 3
 
 
+def window_icon_sizes(title):
+    """The icon sizes the windows of that title carry (GTK's hidden leader window has the same
+    title and none), or None without x11-utils."""
+    if not (shutil.which("xwininfo") and shutil.which("xprop")):
+        return None
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+    sizes = set()
+    for window in re.findall(rf'^\s*(0x[0-9a-f]+) "{re.escape(title)}"', tree, re.M):
+        icons = subprocess.run(["xprop", "-len", "1000000", "-id", window, "_NET_WM_ICON"], capture_output=True, text=True).stdout
+        sizes.update(int(n) for n in re.findall(r"Icon \((\d+) x \1\)", icons))
+    return sorted(sizes)
+
+
 def installed(host, data):
     """The shipped executable, as a package installs it: it has no page-script hook, so the title
-    screen is recognised on the screen itself (a drawn backdrop and the New game button), and
-    the menu's quit key must end it with status 0."""
+    screen is recognised on the screen itself (the New game button), the window must carry the
+    emblem as its icon, and the menu's quit key must end it with status 0."""
     shutil.rmtree(data, ignore_errors=True)
     os.makedirs(data)
     wm = window_manager()
@@ -452,6 +465,9 @@ def installed(host, data):
         if not poll(title_drawn, 60, 0.5):
             fail(f"the installed host showed no title screen within 60 s (amber pixels {seen.get('amber')}, "
                  f"status {proc.poll()}); its output is in {log_path}")
+        sizes = window_icon_sizes("Velmora")
+        if sizes is not None and (not sizes or sizes[-1] < 128):
+            fail(f"the window carries no icon of 128 pixels or more (sizes {sizes})")
         width, height = display.size
         shot = os.path.join(data, "title-installed.png")
         subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "bgra:-", "-alpha", "off", shot],
@@ -464,7 +480,8 @@ def installed(host, data):
             fail("Ctrl+Q did not end the installed host")
         if status != 0:
             fail(f"the installed host ended with status {status} after Ctrl+Q")
-        print(f"ok: the installed host drew its title screen ({shot}) and Ctrl+Q ended it with status 0")
+        print(f"ok: the installed host drew its title screen ({shot}) with its window's icons {sizes}, "
+              "and Ctrl+Q ended it with status 0")
     finally:
         if proc.poll() is None:
             proc.kill()

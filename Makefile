@@ -9,6 +9,7 @@
 #   make fuzz    every libFuzzer target for FUZZ_SECONDS (default 600) each, side by side
 #   make soak    200 kill -9 trials of the desktop host in the middle of its writes
 #   make play    start the game
+#   make package the desktop package build/velmora_<version>_<arch>.deb (CPack)
 #   make media   install the media tools (make media-deps), then render the committed media again
 #                where their sources changed (tools/media/README.md)
 #   make clean   remove build/
@@ -27,7 +28,7 @@ export NODE_PATH := /usr/share/nodejs
 
 DEB_PACKAGES := cmake g++ make pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev emscripten \
   libbrotli-dev nettle-dev libgtk-3-dev libwebkit2gtk-4.1-dev gstreamer1.0-libav chromium xvfb xauth openbox x11-utils libxtst6 imagemagick \
-  clang libclang-rt-14-dev desktop-file-utils appstream lintian dpkg-dev
+  clang libclang-rt-14-dev desktop-file-utils appstream lintian dpkg-dev librsvg2-bin icnsutils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # what `make media` renders, records and encodes with (not needed by the ordinary build)
 MEDIA_PACKAGES := blender python3-numpy ffmpeg webp imagemagick librsvg2-bin sox lame \
@@ -43,7 +44,7 @@ INSTALL = if [ -n "$$missing" ]; then \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-.PHONY: all deps media-deps build native wasm web host test typecheck unit e2e bench media play clean fuzz fuzz-build fuzz-smoke soak
+.PHONY: all deps media-deps build native wasm web host test typecheck unit e2e bench media play clean fuzz fuzz-build fuzz-smoke soak package package-check
 
 # The files of a test suite: a suite whose files have gone missing is an error, never a pass.
 suite = $(or $(wildcard $(1)),$(error no test files match $(1): the suite is missing))
@@ -92,7 +93,7 @@ test: deps
 	node --disallow-code-generation-from-strings --test $(call suite,core/tests/*.test.mjs)
 	@$(MAKE) --no-print-directory fuzz-smoke
 	node --test $(call suite,tests/media/*.test.mjs)
-	@$(MAKE) --no-print-directory typecheck unit e2e
+	@$(MAKE) --no-print-directory typecheck unit e2e package-check
 
 # Types of the runtime, the views and the case's views, Svelte components included.
 typecheck:
@@ -103,6 +104,15 @@ unit:
 
 e2e:
 	node --test --test-concurrency=1 $(call suite,tests/e2e/*.test.mjs)
+
+# The desktop package of the host (which carries the web build), with its dependencies found by
+# dpkg-shlibdeps; package-check unpacks it into a scratch root and starts it (host/package/check.sh).
+package: deps
+	@$(MAKE) --no-print-directory build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls velmora_*.deb
+
+package-check: package
+	host/package/check.sh "$$(ls -t $(BUILD)/velmora_*_$$(dpkg --print-architecture).deb | head -1)" $(BUILD)/package-check
 
 bench: deps
 	@$(MAKE) --no-print-directory build

@@ -5,6 +5,7 @@
 import { defineConfig } from 'vite';
 import { svelte } from '@sveltejs/vite-plugin-svelte';
 import { mediaPlugin } from './tools/web/media-plugin';
+import { offlinePlugin } from './tools/web/offline-plugin';
 import { fileURLToPath } from 'node:url';
 import { readdirSync, statSync, existsSync } from 'node:fs';
 import { join, relative } from 'node:path';
@@ -33,6 +34,7 @@ export default defineConfig({
     // VELMORA_MEDIA_DIR points a trial build at another media folder (e.g. one with stand-ins for
     // pictures still being rendered); the shipped build always packs assets/media.
     mediaPlugin({ mediaDir: process.env.VELMORA_MEDIA_DIR ?? join(here, 'assets/media') }),
+    offlinePlugin({ worker: join(here, 'runtime/offline/service-worker.js') }),
   ],
   resolve: {
     alias: {

@@ -11,12 +11,16 @@ import type { PlatformAdapter, StoreIds } from './platform/types';
 /** The game's version, written once in package.json. */
 export const VERSION: string = version;
 
-// Build settings: VITE_PRIVACY_URL, VITE_TERMS_URL and the store ids VITE_STORE_PLAY,
-// VITE_STORE_APP_STORE, VITE_STORE_MICROSOFT. An unset value stays absent.
+// Build settings, from assets/web/.env (which the companion pages read too): VITE_PRIVACY_URL,
+// VITE_TERMS_URL, the store ids VITE_STORE_PLAY, VITE_STORE_APP_STORE, VITE_STORE_MICROSOFT and the
+// browser build's channel VITE_CHANNEL. An unset or empty value stays absent.
 function setting(name: string): string | undefined {
   const value: unknown = import.meta.env?.[name];
   return typeof value === 'string' && value !== '' ? value : undefined;
 }
+
+/** The channel of a browser build ("web" unless the build is for a store's app). */
+export const WEB_CHANNEL = setting('VITE_CHANNEL') ?? 'web';
 
 function storeIds(): StoreIds | undefined {
   const ids: StoreIds = {

@@ -14,6 +14,11 @@ describe('selectPlatform', () => {
     expect([platform.kind, platform.canQuit, await platform.channel()]).toEqual(['web', true, 'web']);
   });
 
+  it("answers a store build's channel in the browser", async () => {
+    const platform = await selectPlatform(WEB_EXIT, page(), 'play');
+    expect(await platform.channel()).toBe('play');
+  });
+
   it('gives the native adapter over the store file inside the host', async () => {
     const scope = page();
     const sent: IpcMessage[] = [];

@@ -55,8 +55,11 @@ function showAppearance(doc: Document, mode: Appearance): void {
   if (background !== '') setThemeColor(background, doc);
 }
 
-/** The browser adapter; `exitUrl` (the shipped page gives "../") enables quitting. */
-export function createBrowserPlatform(exitUrl = '', scope: Window = window): PlatformAdapter {
+/**
+ * The browser adapter; `exitUrl` (the shipped page gives "../") enables quitting. `channel` is the
+ * build's distribution channel: "web", or the store whose app wraps the page.
+ */
+export function createBrowserPlatform(exitUrl = '', scope: Window = window, channel = 'web'): PlatformAdapter {
   const doc = scope.document;
   return {
     kind: 'web',
@@ -70,7 +73,7 @@ export function createBrowserPlatform(exitUrl = '', scope: Window = window): Pla
     async exit() {},
     locales: () => attempt(() => preferredLanguages(scope.navigator), []),
     async channel() {
-      return 'web';
+      return channel;
     },
     async openUrl(url) {
       attempt(() => scope.open(url, '_blank', 'noopener'), null);

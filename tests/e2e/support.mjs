@@ -51,9 +51,14 @@ export async function startBrowser() {
       const path = join(screenshotDir, `${name}.${jpeg ? 'jpg' : 'png'}`);
       await page.screenshot(jpeg ? { path, type: 'jpeg', quality: 88 } : { path });
     },
+    /** Stops the server: from here on the pages get nothing from the network. */
+    async cutNetwork() {
+      server.closeAllConnections();
+      await new Promise((done) => server.close(done));
+    },
     async close() {
       await browser.close();
-      await new Promise((done) => server.close(done));
+      if (server.listening) await new Promise((done) => server.close(done));
     },
   };
 }

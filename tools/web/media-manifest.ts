@@ -129,7 +129,7 @@ const EXPECTED: { what: string; want: number; match: (f: MediaFile) => boolean }
   { what: 'WebP cursor sheets', want: 11, match: (f) => f.kind === 'cursors' && f.ext === 'webp' },
   { what: 'MP4 videos', want: 18, match: (f) => f.kind === 'video' && f.ext === 'mp4' },
   { what: 'MP3 voice files', want: 204, match: (f) => f.kind === 'voice' && f.ext === 'mp3' },
-  { what: 'page icons', want: 3, match: (f) => f.kind === 'icons' },
+  { what: 'page and app icons', want: 5, match: (f) => f.kind === 'icons' },
   { what: 'embedded sounds', want: 4, match: (f) => f.kind === EMBEDDED_KIND && f.ext === 'mp3' },
 ];
 

@@ -55,6 +55,7 @@ export function keepLocale(): void {
   for (const link of document.querySelectorAll<HTMLAnchorElement>('a[data-keep-locale]')) {
     const url = new URL(link.href, window.location.href);
     url.searchParams.set('locale', locale);
-    link.href = url.pathname + url.search + url.hash;
+    // the configured privacy and terms addresses may name the published site from a staging copy
+    link.href = url.origin === window.location.origin ? url.pathname + url.search + url.hash : url.href;
   }
 }

@@ -18,6 +18,7 @@
 #include "velmora/host/host.hpp"
 #include "velmora/host/ipc.hpp"
 #include "velmora/host/store.hpp"
+#include "velmora/host/window_icons.hpp"
 #include "velmora/host/worker_pool.hpp"
 
 namespace velmora::host {
@@ -57,11 +58,13 @@ void createMainWindow(Shell& shell);
 void addWindowCommands(Shell& shell);
 std::unique_ptr<pnc_shell::WindowSystem> makeGtkWindowSystem(Shell& shell);
 void setWindowBackground(Shell& shell, Rgba colour);
+GdkPixbuf* iconPixbuf(const EmbeddedIcon& icon);  // a new reference, or null for a damaged file
 
 WebKitUserContentManager* createBridge(Shell& shell);
 void registerAssetScheme(Shell& shell, WebKitWebContext* context);
 void addOpenerCommands(Shell& shell);
 void connectLinkInterception(Shell& shell);
 void installDefaultMenu(Shell& shell);
+void connectMenuBar(Shell& shell);  // once the window exists
 
 }  // namespace velmora::host

@@ -40,6 +40,16 @@ WebKitWebView* createWebview(Shell& shell) {
   return view;
 }
 
+// The emblem in every embedded size; the window manager picks the one it draws.
+void setWindowIcons(GtkWindow* window) {
+  GList* pixbufs = nullptr;
+  for (const auto& icon : windowIcons()) {
+    if (auto* pixbuf = iconPixbuf(icon)) pixbufs = g_list_append(pixbufs, pixbuf);
+  }
+  gtk_window_set_icon_list(window, pixbufs);
+  g_list_free_full(pixbufs, g_object_unref);
+}
+
 void onDestroy(GtkWidget*, gpointer data) {
   auto& shell = *static_cast<Shell*>(data);
   shell.window = nullptr;
@@ -47,6 +57,18 @@ void onDestroy(GtkWidget*, gpointer data) {
 }
 
 }  // namespace
+
+GdkPixbuf* iconPixbuf(const EmbeddedIcon& icon) {
+  auto* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+  if (!loader) return nullptr;
+  GdkPixbuf* pixbuf = nullptr;
+  if (gdk_pixbuf_loader_write(loader, icon.bytes, icon.size, nullptr) && gdk_pixbuf_loader_close(loader, nullptr)) {
+    pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
+    if (pixbuf) g_object_ref(pixbuf);
+  }
+  g_object_unref(loader);
+  return pixbuf;
+}
 
 void setWindowBackground(Shell& shell, Rgba c) {
   char css[160];
@@ -58,8 +80,8 @@ void setWindowBackground(Shell& shell, Rgba c) {
 void createMainWindow(Shell& shell) {
   const auto& config = kMainWindow;
   auto* window = GTK_WINDOW(gtk_application_window_new(shell.application));
-  gtk_application_window_set_show_menubar(GTK_APPLICATION_WINDOW(window), FALSE);
   gtk_window_set_title(window, std::string(config.title).c_str());
+  setWindowIcons(window);
   gtk_window_set_default_size(window, config.width, config.height);
   GdkGeometry geometry{};
   geometry.min_width = config.minWidth;
@@ -73,6 +95,7 @@ void createMainWindow(Shell& shell) {
   setWindowBackground(shell, config.background);
 
   shell.window = window;
+  connectMenuBar(shell);
   shell.webview = createWebview(shell);
   if (shell.interceptLinks) connectLinkInterception(shell);
   g_signal_connect(window, "destroy", G_CALLBACK(onDestroy), &shell);
@@ -160,10 +183,12 @@ void addWindowCommands(Shell& shell) {
     g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &dark, nullptr);
     return Json(dark ? "dark" : "light");
   });
-  add("inner_size", [&shell](GtkWindow* w, const Invocation&) {
+  // The window's content area without its frame: the menu bar, when the window shows it, and the web view.
+  add("inner_size", [](GtkWindow* w, const Invocation&) {
     const int s = gtk_widget_get_scale_factor(GTK_WIDGET(w));
-    auto* v = GTK_WIDGET(shell.webview);
-    return sizeJson(gtk_widget_get_allocated_width(v) * s, gtk_widget_get_allocated_height(v) * s);
+    int width = 0, height = 0;
+    gtk_window_get_size(w, &width, &height);
+    return sizeJson(width * s, height * s);
   });
   add("outer_size", [](GtkWindow* w, const Invocation&) {
     GdkRectangle frame{};

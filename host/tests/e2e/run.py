@@ -3,6 +3,8 @@
 
   run.py test  <host> <data-dir>   two runs: new game and one action, then continue
   run.py bench <host> <data-dir>   time to the title screen, memory of the process tree
+  run.py installed <host> <data-dir>   an installed velmora (no test hook) to its title screen,
+                                   read off the screen, and quit through the menu's Ctrl+Q
 
 Run it inside `xvfb-run -a -s "-screen 0 1920x1080x24"`. <host> is velmora_e2e (the host with
 the page-script hook of VELMORA_TEST_SCRIPT) or velmora_e2e_page (the same over the stand-in
@@ -225,10 +227,13 @@ class Display:
             fail("cannot open the display")
         self.size = (x11.XDisplayWidth(self.display, 0), x11.XDisplayHeight(self.display, 0))
 
-    def press(self, name):
-        code = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(name.encode()))
-        self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
-        self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
+    def press(self, *names):
+        """Presses the keys in order and lets them go in reverse ("Control_L", "q": Ctrl+Q)."""
+        codes = [self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(n.encode())) for n in names]
+        for code in codes:
+            self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
+        for code in reversed(codes):
+            self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
         self.x11.XFlush(self.display)
 
     def grab(self):
@@ -411,6 +416,81 @@ def test_runs(host, data, have_shot, managed):
           "allowed link opened outside, exit 0 after writing the store, no console errors")
 
 
+# ─── An installed copy ───────────────────────────────────────────────────────────────────────────
+
+def title_button_pixels(pixels):
+    """How many pixels have the colour of the title's primary button (amber, #d9a441 and its
+    hover shades); the boot spinner's arc has a few hundred, the drawn title thousands."""
+    count = 0
+    for i in range(0, len(pixels), 4 * 3):  # every third pixel
+        b, g, r = pixels[i], pixels[i + 1], pixels[i + 2]
+        if r > 190 and 130 < g < 190 and b < 110:
+            count += 1
+    return count * 3
+
+
+def window_icon_sizes(title):
+    """The icon sizes the windows of that title carry (GTK's hidden leader window has the same
+    title and none), or None without x11-utils."""
+    if not (shutil.which("xwininfo") and shutil.which("xprop")):
+        return None
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+    sizes = set()
+    for window in re.findall(rf'^\s*(0x[0-9a-f]+) "{re.escape(title)}"', tree, re.M):
+        icons = subprocess.run(["xprop", "-len", "1000000", "-id", window, "_NET_WM_ICON"], capture_output=True, text=True).stdout
+        sizes.update(int(n) for n in re.findall(r"Icon \((\d+) x \1\)", icons))
+    return sorted(sizes)
+
+
+def installed(host, data):
+    """The shipped executable, as a package installs it: it has no page-script hook, so the title
+    screen is recognised on the screen itself (the New game button), the window must carry the
+    emblem as its icon, and the menu's quit key must end it with status 0."""
+    shutil.rmtree(data, ignore_errors=True)
+    os.makedirs(data)
+    wm = window_manager()
+    env = dict(os.environ, XDG_DATA_HOME=data, ALSA_CONFIG_PATH=silent_sound(data))
+    log_path = os.path.join(data, "host-installed.log")
+    with open(log_path, "w") as log:
+        proc = subprocess.Popen([host], env=env, stdout=log, stderr=subprocess.STDOUT)
+    try:
+        display = Display()
+        seen = {}
+
+        def title_drawn():
+            pixels = display.grab()
+            seen["amber"] = title_button_pixels(pixels)
+            seen["pixels"] = pixels
+            return proc.poll() is None and seen["amber"] > 4000
+        if not poll(title_drawn, 60, 0.5):
+            fail(f"the installed host showed no title screen within 60 s (amber pixels {seen.get('amber')}, "
+                 f"status {proc.poll()}); its output is in {log_path}")
+        sizes = window_icon_sizes("Velmora")
+        if sizes is not None and (not sizes or sizes[-1] < 128):
+            fail(f"the window carries no icon of 128 pixels or more (sizes {sizes})")
+        width, height = display.size
+        shot = os.path.join(data, "title-installed.png")
+        subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "bgra:-", "-alpha", "off", shot],
+                       input=seen["pixels"], check=True)
+        display.press("Control_L", "q")
+        display.close()
+        try:
+            status = proc.wait(15)
+        except subprocess.TimeoutExpired:
+            fail("Ctrl+Q did not end the installed host")
+        if status != 0:
+            fail(f"the installed host ended with status {status} after Ctrl+Q")
+        print(f"ok: the installed host drew its title screen ({shot}) with its window's icons {sizes}, "
+              "and Ctrl+Q ended it with status 0")
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+        if wm:
+            wm.terminate()
+            wm.wait()
+
+
 # ─── The bench ───────────────────────────────────────────────────────────────────────────────────
 
 def bench(host, data, runs=3):
@@ -448,7 +528,7 @@ def bench(host, data, runs=3):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4 or sys.argv[1] not in ("test", "bench"):
+    if len(sys.argv) != 4 or sys.argv[1] not in ("test", "bench", "installed"):
         print(__doc__)
         sys.exit(2)
     required = os.environ.get("VELMORA_E2E_REQUIRE")
@@ -457,4 +537,4 @@ if __name__ == "__main__":
             print(f"{path} does not exist: build it first (make build)")
             sys.exit(1)
     # GLib ignores an XDG_DATA_HOME that is not absolute.
-    (test if sys.argv[1] == "test" else bench)(sys.argv[2], os.path.abspath(sys.argv[3]))
+    {"test": test, "bench": bench, "installed": installed}[sys.argv[1]](sys.argv[2], os.path.abspath(sys.argv[3]))

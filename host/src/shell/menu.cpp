@@ -35,7 +35,7 @@ std::string licenceText() {
       "Velmora, its story, photographs, films, voices and texts: © 2026 Velmora Games. "
       "All rights reserved; see the terms at " VELMORA_SITE_URL "/legal/.\n";
   for (const char* path : {"/licenses/fonts.txt", "/licenses/icons.txt"}) {
-    const auto served = serveAsset(path);
+    const auto served = serveAsset(AssetRequest{path});
     if (served.status == 200 && served.mediaType == "text/plain") text += "\n" + served.body;
   }
   return text;

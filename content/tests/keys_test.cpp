@@ -57,7 +57,7 @@ TEST(TextShippedKeys, CountsPerFirstSegment) {
   for (const auto& [segment, count] : expected) {
     EXPECT_TRUE(bySegment.count(segment)) << "no key starts with " << segment;
   }
-  EXPECT_EQ(shipped().strings.size(), 868u);
+  EXPECT_EQ(shipped().strings.size(), 873u);
 }
 
 TEST(TextShippedKeys, WorkedExamplesHaveExactlyTheirKeys) {

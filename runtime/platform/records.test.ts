@@ -17,6 +17,12 @@ describe('settings record read rules', () => {
     ['unknown theme', '{"theme":"sepia"}', { theme: 'dark' }],
     ['locale kept as text', '{"locale":"fr-FR"}', { locale: 'fr-FR' }],
     ['locale not text', '{"locale":7}', { locale: '' }],
+    ['nothing stored: reading aids off', undefined, { textSize: 100, contrast: false }],
+    ['a larger text size', '{"textSize":150}', { textSize: 150 }],
+    ['a text size not offered', '{"textSize":130}', { textSize: 100 }],
+    ['a text size as text', '{"textSize":"125"}', { textSize: 100 }],
+    ['high contrast', '{"contrast":true}', { contrast: true }],
+    ['contrast truthy but not true', '{"contrast":1}', { contrast: false }],
   ])('%s', (_name, text, expected) => {
     expect(readSettingsRecord(text)).toMatchObject(expected);
   });

@@ -1,7 +1,7 @@
 // Read rules of the persisted records: anything malformed gives the defaults field by field.
 
-import { DEFAULT_THEME } from './constants';
-import type { ReviewRecord, ThemeName } from './types';
+import { DEFAULT_THEME, TEXT_SIZES } from './constants';
+import type { ReviewRecord, TextSize, ThemeName } from './types';
 
 /** Parses JSON text, giving `undefined` for nothing or text that is not JSON. */
 export function parseJson(text: string | undefined): unknown {
@@ -33,11 +33,18 @@ export interface StoredSettings {
   theme: ThemeName;
   voiceVolume: number;
   effectsVolume: number;
+  textSize: TextSize;
+  contrast: boolean;
 }
 
 function volume(value: unknown, fallback: number): number {
   if (typeof value !== 'number' || Number.isNaN(value)) return fallback;
   return Math.min(1, Math.max(0, value));
+}
+
+/** One of the offered text sizes, else the first. */
+function textSize(value: unknown): TextSize {
+  return TEXT_SIZES.find((size) => size === value) ?? TEXT_SIZES[0];
 }
 
 /** The settings record's read rules; `muted` true only lowers the defaults of both volumes to 0. */
@@ -49,6 +56,8 @@ export function readSettingsRecord(text: string | undefined): StoredSettings {
     theme: record.theme === 'light' || record.theme === 'dark' ? record.theme : DEFAULT_THEME,
     voiceVolume: volume(record.voiceVolume, muted ? 0 : 1),
     effectsVolume: volume(record.effectsVolume, muted ? 0 : 0.5),
+    textSize: textSize(record.textSize),
+    contrast: record.contrast === true,
   };
 }
 

@@ -52,6 +52,8 @@ function fakeRuntime(platform: PlatformAdapter, save?: unknown): SettingsRuntime
     voiceVolume: 1,
     effectsVolume: 0.5,
     theme: 'dark',
+    textSize: 100,
+    contrast: false,
     appearance: 'dark',
     hasSave: false,
     voiced: [],
@@ -129,9 +131,10 @@ describe('the other persisted values', () => {
     });
   });
 
-  it('applySettings sets the four values at once', () => {
+  it('applySettings sets all values at once', () => {
     const runtime = fakeRuntime(memoryPlatform({}, []));
-    applySettings(runtime, { locale: 'de-DE', theme: 'light', voiceVolume: 0, effectsVolume: 0.3 });
-    expect(runtime).toMatchObject({ locale: 'de-DE', theme: 'light', voiceVolume: 0, effectsVolume: 0.3 });
+    const record = { locale: 'de-DE', theme: 'light', voiceVolume: 0, effectsVolume: 0.3, textSize: 125, contrast: true } as const;
+    applySettings(runtime, record);
+    expect(runtime).toMatchObject(record);
   });
 });

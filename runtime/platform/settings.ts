@@ -45,6 +45,8 @@ export async function loadSettings(runtime: SettingsRuntime, available: readonly
   runtime.voiceVolume = stored.voiceVolume;
   runtime.effectsVolume = stored.effectsVolume;
   runtime.theme = stored.theme;
+  runtime.textSize = stored.textSize;
+  runtime.contrast = stored.contrast;
   runtime.hasSave = (await runtime.readSave()) !== undefined;
   runtime.voiced = textList(parseJson(await readKey(runtime, KEYS.voiced)));
   runtime.channel = await platform.channel();
@@ -55,13 +57,15 @@ export async function loadSettings(runtime: SettingsRuntime, available: readonly
 
 // ─── Saving and applying ─────────────────────────────────────────────────────────────────────────
 
-/** The record as written: exactly the four fields, never `muted`. */
+/** The record as written: exactly these fields, never `muted`. */
 export function settingsRecord(runtime: Pick<SettingsRuntime, keyof SettingsRecord>): SettingsRecord {
   return {
     locale: runtime.locale,
     theme: runtime.theme,
     voiceVolume: runtime.voiceVolume,
     effectsVolume: runtime.effectsVolume,
+    textSize: runtime.textSize,
+    contrast: runtime.contrast,
   };
 }
 
@@ -70,10 +74,12 @@ export async function saveSettings(runtime: SettingsRuntime): Promise<void> {
   await runtime.options.platform.storage.write(runtime.storageKey(KEYS.settings), text);
 }
 
-/** Sets all four values at once (the settings dialog's Save); the settings watcher persists them. */
+/** Sets all values at once (the settings dialog's Save); the settings watcher persists them. */
 export function applySettings(runtime: SettingsRuntime, record: SettingsRecord): void {
   runtime.locale = record.locale;
   runtime.theme = record.theme;
   runtime.voiceVolume = record.voiceVolume;
   runtime.effectsVolume = record.effectsVolume;
+  runtime.textSize = record.textSize;
+  runtime.contrast = record.contrast;
 }

@@ -11,6 +11,8 @@
 export type ThemeName = 'light' | 'dark';
 /** What the page and the native window show: the theme when the player may choose one, else dark. */
 export type Appearance = ThemeName;
+/** A text size the player may choose, in per cent. */
+export type TextSize = 100 | 125 | 150;
 
 // ─── The platform adapter ────────────────────────────────────────────────────────────────────────
 
@@ -75,6 +77,10 @@ export interface SettingsRecord {
   theme: ThemeName;
   voiceVolume: number;
   effectsVolume: number;
+  /** Text size in per cent, one of `TEXT_SIZES`. */
+  textSize: TextSize;
+  /** High-contrast outlines, focus and tooltips. */
+  contrast: boolean;
 }
 
 /** The review-prompt record under "review". */
@@ -122,6 +128,8 @@ export interface SettingsRuntime {
   voiceVolume: number;
   effectsVolume: number;
   theme: ThemeName;
+  textSize: TextSize;
+  contrast: boolean;
   /** `theme` when the `themes` option is set, else "dark". */
   readonly appearance: Appearance;
   hasSave: boolean;

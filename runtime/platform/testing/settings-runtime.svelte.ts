@@ -1,12 +1,14 @@
 // An observable stand-in for the runtime's settings fields, for the watcher tests.
 
-import type { Appearance, LocaleCore, PlatformAdapter, ReviewRecord, SettingsRuntime, ThemeName } from '../types';
+import type { Appearance, LocaleCore, PlatformAdapter, ReviewRecord, SettingsRuntime, TextSize, ThemeName } from '../types';
 
 export class SettingsFixture implements SettingsRuntime {
   locale = $state('en-US');
   voiceVolume = $state(1);
   effectsVolume = $state(0.5);
   theme = $state<ThemeName>('dark');
+  textSize = $state<TextSize>(100);
+  contrast = $state(false);
   themes = $state(true);
   readonly appearance: Appearance = $derived(this.themes ? this.theme : 'dark');
   hasSave = false;

@@ -170,7 +170,7 @@ std::vector<FocusStop> focusOrder(const CaseDefinition& game, const GameState& s
   }
   // Rows a twentieth of the photo high: things side by side read left to right even when their
   // centres differ by a hair (a whole row, not a tolerance, keeps the order transitive).
-  const rowOf = [](const FocusStop& s) { return std::floor(s.centre[1] * kFocusRows + 1e-9); };
+  const auto rowOf = [](const FocusStop& s) { return std::floor(s.centre[1] * kFocusRows + 1e-9); };
   std::stable_sort(stops.begin(), stops.end(), [&](const FocusStop& a, const FocusStop& b) {
     if (rowOf(a) != rowOf(b)) return rowOf(a) < rowOf(b);
     return a.centre[0] < b.centre[0];

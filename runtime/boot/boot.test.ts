@@ -52,6 +52,8 @@ describe('bootGame', () => {
       theme: 'light',
       voiceVolume: 0.4,
       effectsVolume: 0.5,
+      textSize: 100,
+      contrast: false,
     });
     app.stop();
     unmount(mounted);

@@ -93,6 +93,8 @@ describe('address language', () => {
       theme: 'light',
       voiceVolume: 0.2,
       effectsVolume: 0.5,
+      textSize: 100,
+      contrast: false,
     });
   });
 

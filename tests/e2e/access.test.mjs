@@ -1,0 +1,195 @@
+// Playing without a mouse and with a screen reader: the whole case by keyboard alone, the reveal of
+// every hotspot and the keyboard focus on the photo in both layouts (screenshots access-*.png), and
+// an axe-core audit of every kind of screen and dialog.
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { repo, startBrowser } from './support.mjs';
+import { Expected, settle, situations, waitForScene, waitForTitle } from './drive.mjs';
+import { countPresses, keyboardInput, tabTo } from './keys.mjs';
+import { playWholeCase } from './walk.mjs';
+
+let browser;
+let expected;
+let axeSource;
+
+before(async () => {
+  browser = await startBrowser();
+  expected = await Expected.load();
+  axeSource = await readFile(join(repo, 'node_modules/axe-core/axe.min.js'), 'utf8');
+});
+
+after(async () => {
+  expected?.dispose();
+  await browser?.close();
+});
+
+const WIDE = { width: 1600, height: 900 };
+const PHONE = { width: 390, height: 844 };
+
+async function openStill(size, options = {}) {
+  const opened = await browser.open({ ...size, ...options });
+  await opened.page.emulateMedia({ reducedMotion: 'reduce' });
+  await waitForTitle(opened);
+  return opened;
+}
+
+// A fresh page's first jump into play may still be fetching the room's photo and fonts when the
+// hook's own settle check gives up; the same jump again finds them loaded.
+async function show(page, snapshot) {
+  try {
+    await page.evaluate((s) => window.pnc.show(s), snapshot);
+  } catch (error) {
+    if (!/not settled/.test(error.message)) throw error;
+    await page.evaluate((s) => window.pnc.show(s), snapshot);
+  }
+  await settle(page);
+}
+
+// ─── The whole case by keyboard ──────────────────────────────────────────────────────────────────
+
+test('the whole case played by keyboard alone ends on the pointer playthrough\'s 90 points', { timeout: 300000 }, async () => {
+  const opened = await browser.open({ ...WIDE, init: countPresses });
+  try {
+    const input = keyboardInput(opened.page);
+    const score = await playWholeCase({ browser, expected, opened, input, prefix: 'keys' });
+    assert.equal(score, 90);
+    assert.equal(await opened.page.evaluate(() => window.__presses), 0, 'no pointer, mouse or touch press reached the page');
+    assert.deepEqual(opened.errors, [], 'no script errors on the page');
+  } finally {
+    await opened.context.close();
+  }
+});
+
+// ─── Reveal and focus on the photo ───────────────────────────────────────────────────────────────
+
+describe('reveal and keyboard focus', () => {
+  for (const [size, name] of [[WIDE, 'wide'], [PHONE, 'phone']]) {
+    test(`at ${size.width} × ${size.height} the reveal outlines exactly what can be reached now, for free`, async () => {
+      const opened = await openStill(size);
+      const { page } = opened;
+      try {
+        const { late } = situations(expected);
+        await show(page, late());
+        const state = await page.evaluate(() => window.pnc.state());
+        expected.state = state;
+        await waitForScene(page, state.scene);
+        const stops = expected.query('focusOrder', { scene: state.scene });
+        const visible = expected.query('visibleHotspots', { scene: state.scene }).map((h) => `hotspot:${h.id}`);
+
+        // held key: every stop outlined and named, nothing else, the state untouched
+        await page.keyboard.down('r');
+        await page.waitForSelector('[data-outlines="all"]');
+        const outlined = await page.$$eval('[data-outline]', (all) => all.map((el) => el.getAttribute('data-outline')));
+        assert.deepEqual(outlined, stops.map((s) => `${s.kind}:${s.id}`));
+        assert.deepEqual(outlined.filter((key) => key.startsWith('hotspot:')).sort(), [...visible].sort());
+        await browser.shot(page, `access-reveal-${name}`);
+        await page.keyboard.up('r');
+        await page.waitForSelector('[data-outlines="focus"]');
+        assert.deepEqual(await page.evaluate(() => window.pnc.state()), state, 'revealing costs no tick and changes nothing');
+
+        // the HUD button reveals for a few seconds
+        await page.click('[data-action="reveal"]');
+        await page.waitForSelector('[data-outlines="all"]');
+        await page.waitForSelector('[data-outlines="focus"]', { timeout: 8000 });
+
+        // Tab reaches the stops in the core's reading order, each named as the tooltip shows it
+        const buttons = await page.$$eval('[data-reach] [data-stop]', (all) => all.map((el) => el.getAttribute('data-stop')));
+        assert.deepEqual(buttons, stops.map((s) => `${s.kind}:${s.id}`));
+        await tabTo(page, `[data-stop="${buttons[0]}"]`);
+        for (const key of buttons.slice(1, 3)) {
+          await page.keyboard.press('Tab');
+          assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('data-stop')), key);
+        }
+        await page.waitForSelector('[data-tooltip].placed');
+        await page.waitForSelector(`[data-outline="${buttons[2]}"]`);
+        await browser.shot(page, `access-focus-${name}`);
+      } finally {
+        await opened.context.close();
+      }
+    });
+  }
+});
+
+// ─── Accessibility audit ─────────────────────────────────────────────────────────────────────────
+
+/** The axe-core violations of the page as it is, with their impact and where they are. */
+async function audit(page) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: axeSource });
+  return page.evaluate(async () => {
+    const result = await window.axe.run(document, { resultTypes: ['violations'] });
+    return result.violations.map((v) => ({ id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(' ')).slice(0, 4) }));
+  });
+}
+
+describe('axe-core audit', () => {
+  const minor = new Map();
+  after(() => {
+    if (minor.size > 0) console.log(`minor and moderate findings: ${JSON.stringify([...minor.values()], null, 1)}`);
+  });
+
+  async function expectNoSerious(page, what) {
+    const violations = await audit(page);
+    const serious = violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
+    for (const v of violations.filter((v) => !serious.includes(v))) minor.set(`${v.id}:${what}`, { what, ...v });
+    assert.deepEqual(serious, [], `serious or critical accessibility violations on ${what}`);
+  }
+
+  test('title, settings, play in both layouts, a document, the locks, the phone, the questions and the case file', { timeout: 120000 }, async () => {
+    const { walkthrough, stepIndex, opening, late } = situations(expected);
+    const play = late();
+    const phone = await openStill(PHONE, { touch: true });
+    try {
+      await show(phone.page, play);
+      await phone.page.waitForSelector('[data-play="stack"]');
+      await expectNoSerious(phone.page, 'the play screen (stack)');
+    } finally {
+      await phone.context.close();
+    }
+
+    const wide = await openStill(WIDE);
+    try {
+      const { page } = wide;
+      await expectNoSerious(page, 'the title');
+      await show(page, { modals: [{ type: 'settings' }] });
+      await expectNoSerious(page, 'the settings');
+      await show(page, play);
+      await page.waitForSelector('[data-play="columns"]');
+      await expectNoSerious(page, 'the play screen (columns)');
+
+      // the first item that is a document, as examining it shows it
+      const paper = Object.values(expected.case.items).find((item) => (item.pages ?? []).length > 0);
+      await show(page, { ...play, modals: [{ type: 'doc', title: paper.name, pages: paper.pages, caption: paper.desc ?? '' }] });
+      await page.waitForSelector('[data-modal="doc"]');
+      await expectNoSerious(page, 'a document');
+
+      for (const lock of ['backpack', 'diary']) {
+        const at = lock === 'backpack' ? stepIndex('click', 'backpack') : stepIndex('puzzle', 'diary') - 1;
+        await show(page, opening(at));
+        await page.waitForSelector('[data-modal="lock"]');
+        await expectNoSerious(page, `the ${lock} lock`);
+      }
+
+      const last = walkthrough.length - 1;
+      const [pin, call] = walkthrough[last].puzzles[0].inputs;
+      await show(page, opening(last));
+      await page.waitForSelector('[data-phone="lock"]');
+      await expectNoSerious(page, 'the phone');
+
+      const { state, commands } = opening(last, [pin, call].map((input) => ({ type: 'puzzle', id: 'lena_phone', input })));
+      expected.state = state;
+      for (const command of commands) expected.apply(command);
+      await show(page, { state: expected.state, modals: [{ type: 'puzzle', id: 'final_call' }] });
+      await page.waitForSelector('[data-modal="dialogue"]');
+      await expectNoSerious(page, 'the final questions');
+
+      await show(page, { ...late(), modals: [{ type: 'casefile' }] });
+      await page.waitForSelector('[data-modal="casefile"]');
+      await expectNoSerious(page, 'the case file');
+    } finally {
+      await wide.context.close();
+    }
+  });
+});

@@ -44,7 +44,7 @@ std::string joined(const Keys& keys) {
 
 TEST(TextShippedKeys, CountsPerFirstSegment) {
   const std::map<std::string, std::size_t> expected = {
-      {"scene", 499}, {"ui", 93},       {"puzzle", 65}, {"doc", 48},    {"item", 40},     {"hint", 33},
+      {"scene", 499}, {"ui", 98},       {"puzzle", 65}, {"doc", 48},    {"item", 40},     {"hint", 33},
       {"people", 20}, {"evidence", 20}, {"story", 12},  {"combo", 10},  {"objective", 9}, {"rank", 8},
       {"generic", 6}, {"game", 2},      {"case", 2},    {"language", 1}};
   std::map<std::string, Keys> bySegment;

@@ -308,7 +308,7 @@ TEST_F(ProgressTest, PreparedCaseHasTheShippedKeyCounts) {
   EXPECT_EQ(prepared.strings.size(), 873u);
   const std::vector<std::pair<std::string, std::size_t>> prefixes = {
       {"hint.", 33},  {"objective.", 9}, {"rank.", 8}, {"people.", 20}, {"evidence.", 20},
-      {"story.", 12}, {"game.", 2},      {"case.", 2}, {"ui.", 93},
+      {"story.", 12}, {"game.", 2},      {"case.", 2}, {"ui.", 98},
   };
   for (const auto& [prefix, expected] : prefixes) {
     SCOPED_TRACE(prefix);

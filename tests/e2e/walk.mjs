@@ -89,8 +89,9 @@ class Player {
     for (const step of route) {
       const from = expected.state.scene;
       const label = labelOf(expected, from, step.kind, step.id);
-      const events = expected.apply(step.kind === 'exit' ? { type: 'exit', dir: step.id } : { type: 'click', hotspot: step.id });
+      // aimed at on the state of the room it is in, before the reference session walks on
       await this.input.photo(step.kind, step.id, label);
+      const events = expected.apply(step.kind === 'exit' ? { type: 'exit', dir: step.id } : { type: 'click', hotspot: step.id });
       const filmed = (expected.case.transitions ?? []).some((t) => t.from === from && t.to === step.to);
       await this.arrive(step.to, filmed);
       await expectState(this.page, expected, `walking ${step.kind} ${step.id} to ${step.to}`);
@@ -209,10 +210,10 @@ export async function playWholeCase({ browser, expected, opened, input, prefix }
       await player.ready();
       if (step.op === 'use') await input.takeInHand(step.item);
       const label = labelOf(expected, step.scene, 'hotspot', step.hs);
+      await input.photo('hotspot', step.hs, label);
       const events = expected.apply(
         step.op === 'use' ? { type: 'use', item: step.item, hotspot: step.hs } : { type: 'click', hotspot: step.hs },
       );
-      await input.photo('hotspot', step.hs, label);
       await expectState(page, expected, what);
       await player.afterEvents(events);
       for (const puzzle of step.puzzles ?? []) {

@@ -113,6 +113,39 @@ describe('reveal and keyboard focus', () => {
   }
 });
 
+// ─── Dialogs by keyboard ─────────────────────────────────────────────────────────────────────────
+
+test('a dialog keeps Tab inside, Escape gives focus back to its opener, and help lists every key', async () => {
+  const opened = await openStill(WIDE);
+  const { page } = opened;
+  try {
+    const { late } = situations(expected);
+    await show(page, late());
+    const focusedIn = (selector) => page.evaluate((s) => document.activeElement?.closest(s) !== null, selector);
+    await page.keyboard.press('Escape'); // the pause menu
+    await page.waitForSelector('[data-action="settings"]');
+    await tabTo(page, '[data-action="settings"]');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('[data-modal="settings"]');
+    assert.ok(await focusedIn('[data-modal="settings"]'), 'the settings take focus');
+    for (let i = 0; i < 30; i++) {
+      await page.keyboard.press(i % 3 === 2 ? 'Shift+Tab' : 'Tab');
+      assert.ok(await focusedIn('[data-modal="settings"]'), `Tab press ${i + 1} left the settings`);
+    }
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('[data-modal="settings"]', { state: 'detached' });
+    assert.ok(await focusedIn('[data-action="settings"]'), 'focus is back on the button that opened the settings');
+
+    await tabTo(page, '[data-action="help"]');
+    await page.keyboard.press('Enter');
+    const help = await page.locator('[data-help-keys]').innerText();
+    for (const key of ['Tab', 'Shift+Tab', 'Enter', 'Space', 'Hold R', '1 to 9, 0', 'C:', 'Esc', 'J:', 'H:', 'arrows', 'F11'])
+      assert.ok(help.includes(key), `the help names ${key}: ${help}`);
+  } finally {
+    await opened.context.close();
+  }
+});
+
 // ─── Accessibility audit ─────────────────────────────────────────────────────────────────────────
 
 /** The axe-core violations of the page as it is, with their impact and where they are. */

@@ -113,6 +113,39 @@ describe('reveal and keyboard focus', () => {
   }
 });
 
+test('on a zoomed photo the HUD button outlines every hotspot in place', async () => {
+  const opened = await openStill(PHONE, { touch: true });
+  const { page } = opened;
+  try {
+    const { late } = situations(expected);
+    await show(page, late());
+    const state = await page.evaluate(() => window.pnc.state());
+    expected.state = state;
+    await waitForScene(page, state.scene);
+    // a double tap on an empty spot of the wall zooms in by two
+    const box = await page.locator('.stage').boundingBox();
+    const empty = [0.3, 0.9].find((x) => !expected.query('hitTest', { point: [x, 0.85] }));
+    assert.ok(empty !== undefined, 'the photo has an empty spot to tap');
+    const at = { x: box.x + empty * box.width, y: box.y + 0.85 * box.height };
+    await page.touchscreen.tap(at.x, at.y);
+    await page.touchscreen.tap(at.x, at.y);
+    await page.waitForFunction(() => document.querySelector('.stage')?.style.transform.includes('scale(2)'));
+    await page.tap('[data-action="reveal"]');
+    await page.waitForSelector('[data-outlines="all"]');
+    await browser.shot(page, 'access-reveal-zoomed-phone');
+    const stage = await page.evaluate(() => JSON.parse(JSON.stringify(document.querySelector('.stage').getBoundingClientRect())));
+    for (const hotspot of expected.query('visibleHotspots', { scene: state.scene })) {
+      const drawn = await page.locator(`[data-outline="hotspot:${hotspot.id}"]`).boundingBox();
+      const shape = expected.query('boundingBox', { polygon: hotspot.shape });
+      const want = { x: stage.x + shape.x0 * stage.width, y: stage.y + shape.y0 * stage.height, width: (shape.x1 - shape.x0) * stage.width };
+      // the drawn box includes the 2 px line around the outline
+      for (const key of ['x', 'y', 'width']) assert.ok(Math.abs(drawn[key] - want[key]) <= 2.5, `${hotspot.id} ${key}: ${drawn[key]} drawn, ${want[key]} on the photo`);
+    }
+  } finally {
+    await opened.context.close();
+  }
+});
+
 // ─── Dialogs by keyboard ─────────────────────────────────────────────────────────────────────────
 
 test('a dialog keeps Tab inside, Escape gives focus back to its opener, and help lists every key', async () => {

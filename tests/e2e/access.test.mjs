@@ -36,6 +36,15 @@ async function openStill(size, options = {}) {
   return opened;
 }
 
+/** Late in the case, in its room on screen; the state the page shows, also the reference's. */
+async function inLateRoom(page) {
+  await show(page, situations(expected).late());
+  const state = await page.evaluate(() => window.pnc.state());
+  expected.state = state;
+  await waitForScene(page, state.scene);
+  return state;
+}
+
 // A fresh page's first jump into play may still be fetching the room's photo and fonts when the
 // hook's own settle check gives up; the same jump again finds them loaded.
 async function show(page, snapshot) {
@@ -71,11 +80,7 @@ describe('reveal and keyboard focus', () => {
       const opened = await openStill(size);
       const { page } = opened;
       try {
-        const { late } = situations(expected);
-        await show(page, late());
-        const state = await page.evaluate(() => window.pnc.state());
-        expected.state = state;
-        await waitForScene(page, state.scene);
+        const state = await inLateRoom(page);
         const stops = expected.query('focusOrder', { scene: state.scene });
         const visible = expected.query('visibleHotspots', { scene: state.scene }).map((h) => `hotspot:${h.id}`);
 
@@ -117,11 +122,7 @@ test('on a zoomed photo the HUD button outlines every hotspot in place', async (
   const opened = await openStill(PHONE, { touch: true });
   const { page } = opened;
   try {
-    const { late } = situations(expected);
-    await show(page, late());
-    const state = await page.evaluate(() => window.pnc.state());
-    expected.state = state;
-    await waitForScene(page, state.scene);
+    const state = await inLateRoom(page);
     // a double tap on an empty spot of the wall zooms in by two
     const box = await page.locator('.stage').boundingBox();
     const empty = [0.3, 0.9].find((x) => !expected.query('hitTest', { point: [x, 0.85] }));

@@ -147,6 +147,22 @@ test('on a zoomed photo the HUD button outlines every hotspot in place', async (
   }
 });
 
+test('what a screen reader finds on the play screen holds no document\'s writing', async () => {
+  const opened = await openStill(WIDE);
+  const { page } = opened;
+  try {
+    await inLateRoom(page);
+    const heard = (await page.locator('body').ariaSnapshot()).replace(/\s+/g, ' ');
+    const writing = Object.entries(expected.case.documents).flatMap(([id, doc]) =>
+      (doc.blocks ?? []).filter((block) => block.key).map((block) => [id, expected.t(block.key).replace(/\s+/g, ' ').slice(0, 30)]));
+    assert.ok(writing.length > 10, 'the case has documents with writing');
+    for (const [id, text] of writing.filter(([, text]) => text.length >= 12))
+      assert.ok(!heard.includes(text), `the page reads out ${id}: "${text}"`);
+  } finally {
+    await opened.context.close();
+  }
+});
+
 // ─── Dialogs by keyboard ─────────────────────────────────────────────────────────────────────────
 
 test('a dialog keeps Tab inside, Escape gives focus back to its opener, and help lists every key', async () => {

@@ -111,6 +111,16 @@ describe('reveal and keyboard focus', () => {
         await page.waitForSelector('[data-tooltip].placed');
         await page.waitForSelector(`[data-outline="${buttons[2]}"]`);
         await browser.shot(page, `access-focus-${name}`);
+
+        // through an exit, focus stays on the photo, so the next Tab goes on in the new room
+        const exit = stops.find((s) => s.kind === 'exit');
+        const to = expected.case.scenes[state.scene].exits.find((e) => e.dir === exit.id).to;
+        await tabTo(page, `[data-stop="exit:${exit.id}"]`);
+        await page.keyboard.press('Enter');
+        await waitForScene(page, to);
+        assert.ok(await page.evaluate(() => document.activeElement?.closest('[data-reach]') !== null), 'focus left the photo');
+        await page.keyboard.press('Tab');
+        assert.ok(await page.evaluate(() => document.activeElement?.matches('[data-stop]')), 'the next Tab reaches a stop of the new room');
       } finally {
         await opened.context.close();
       }

@@ -103,6 +103,12 @@ describe('reveal and keyboard focus', () => {
         // Tab reaches the stops in the core's reading order, each named as the tooltip shows it
         const buttons = await page.$$eval('[data-reach] [data-stop]', (all) => all.map((el) => el.getAttribute('data-stop')));
         assert.deepEqual(buttons, stops.map((s) => `${s.kind}:${s.id}`));
+        // a screen reader hears each by its name, an exit as the way to its room
+        const names = await page.$$eval('[data-reach] [data-stop]', (all) => all.map((el) => el.getAttribute('aria-label')));
+        const exits = expected.case.scenes[state.scene].exits;
+        assert.deepEqual(names, stops.map((s) => s.kind === 'hotspot'
+          ? expected.t(expected.hotspot(state.scene, s.id).name)
+          : expected.t('ui.scene.exit_to', { place: expected.t(expected.case.scenes[exits.find((e) => e.dir === s.id).to].name) })));
         await tabTo(page, `[data-stop="${buttons[0]}"]`);
         for (const key of buttons.slice(1, 3)) {
           await page.keyboard.press('Tab');

@@ -569,9 +569,9 @@ TEST(Locale, ExactCodeBeatsAnEarlierCodeOfTheSameLanguage) {
 
 // ─── The built-in interface table ────────────────────────────────────────────────────────────────
 
-TEST(TextInterface, BuiltInTableHoldsTheLanguageNameAndEightyFourUiKeys) {
+TEST(TextInterface, BuiltInTableHoldsTheLanguageNameAndEightyNineUiKeys) {
   const StringTable& table = builtinInterfaceTable();
-  ASSERT_EQ(table.size(), 88u);
+  ASSERT_EQ(table.size(), 93u);
   EXPECT_EQ(table.entries()[0], (StringTable::Entry{"language.name", "English"}));
   for (std::size_t i = 1; i < table.size(); ++i) {
     const std::string& key = table.entries()[i].first;
@@ -596,7 +596,7 @@ TEST(TextInterface, BuiltInTextsAndTheirPlaceholders) {
 
   // Only the documented placeholders occur, so every view knows what to fill.
   const std::set<std::string> known = {"time",  "date", "item",      "text",  "fullscreen", "found",
-                                       "total", "rank", "rank_text", "score", "mistakes",   "clock"};
+                                       "total", "rank", "rank_text", "score", "mistakes",   "clock", "place"};
   for (const auto& [key, text] : table) {
     SCOPED_TRACE(key);
     for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {

@@ -3,7 +3,7 @@
 // Sections
 //   1. Values      exitRegion and the JSON forms
 //   2. Polygons    pointInPolygon, boundingBox, distanceToPolygon
-//   3. Scenes      hitTest, anchorPoint
+//   3. Scenes      hitTest, anchorPoint, focusOrder
 //   4. Surfaces    solveLinearSystem, homographyMatrix
 #include "velmora/engine/geometry.hpp"
 
@@ -142,6 +142,40 @@ std::optional<Point> anchorPoint(const CaseDefinition& game, const GameState& st
     }
   }
   return best;
+}
+
+Json toJson(const FocusStop& stop) {
+  Json json = Json::object();
+  json["kind"] = stop.kind;
+  json["id"] = stop.id;
+  json["centre"] = Json::array({stop.centre[0], stop.centre[1]});
+  return json;
+}
+
+constexpr double kFocusRows = 20;
+
+std::vector<FocusStop> focusOrder(const CaseDefinition& game, const GameState& state, const std::string& sceneId) {
+  std::vector<FocusStop> stops;
+  const Scene* scene = findScene(game, sceneId);
+  if (scene == nullptr) return stops;
+  const auto centreOf = [](const Box& box) { return Point{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2}; };
+  for (const Exit& exit : scene->exits) {
+    const std::optional<Box> region = exitRegion(exit.dir);
+    // A second exit in the same direction can never be hit, so it is no stop either.
+    const bool shadowed = std::any_of(stops.begin(), stops.end(), [&](const FocusStop& s) { return s.id == exit.dir; });
+    if (region && !shadowed) stops.push_back({"exit", exit.dir, centreOf(*region)});
+  }
+  for (const Hotspot* hotspot : visibleHotspots(game, state, sceneId)) {
+    stops.push_back({"hotspot", hotspot->id, centreOf(boundingBox(hotspot->shape))});
+  }
+  // Rows a twentieth of the photo high: things side by side read left to right even when their
+  // centres differ by a hair (a whole row, not a tolerance, keeps the order transitive).
+  const auto rowOf = [](const FocusStop& s) { return std::floor(s.centre[1] * kFocusRows + 1e-9); };
+  std::stable_sort(stops.begin(), stops.end(), [&](const FocusStop& a, const FocusStop& b) {
+    if (rowOf(a) != rowOf(b)) return rowOf(a) < rowOf(b);
+    return a.centre[0] < b.centre[0];
+  });
+  return stops;
 }
 
 // ─── 4. Surfaces ─────────────────────────────────────────────────────────────────────────────────

@@ -366,6 +366,11 @@ const std::vector<std::pair<std::string, Handler>>& queryTable() {
       {"distanceToPolygon", [](const Call& c) { return Json(distanceToPolygon(c.polygon("polygon"), c.point("point"))); }},
       {"hitTest", [](const Call& c) { return optionalJson(hitTest(c.game(), c.state(), c.point("point"))); }},
       {"anchorPoint", qAnchorPoint},
+      {"focusOrder",
+       [](const Call& c) {
+         Reader scene = c.opt("scene");
+         return listJson(focusOrder(c.game(), c.state(), scene.present() ? scene.str() : c.state().scene));
+       }},
       {"solveLinearSystem", qSolveLinearSystem},
       {"homographyMatrix", qHomographyMatrix},
       // Saves

@@ -161,6 +161,34 @@ TEST_F(HitTestTest, UnknownSceneHasNothing) {
   EXPECT_EQ(anchorPoint(game, lost, "cabinet"), std::nullopt);
 }
 
+TEST_F(HitTestTest, FocusOrderReadsTopToBottomThenLeftToRightAndSkipsHiddenHotspots) {
+  // Centres: painting (0.7, 0.3), lamp (0.4, 0.3 and a rounding error), cabinet (0.2, 0.45), left
+  // and right (·, 0.5), back (0.5, 0.9625); the safe shares the painting's centre and comes first in
+  // list order, once the painting was moved.
+  const auto ids = [](const std::vector<FocusStop>& stops) {
+    std::vector<std::string> out;
+    for (const FocusStop& s : stops) out.push_back(s.kind + ":" + s.id);
+    return out;
+  };
+  EXPECT_EQ(ids(focusOrder(game, inRoom(), "room")),
+            (std::vector<std::string>{"hotspot:lamp", "hotspot:painting", "hotspot:cabinet", "exit:left", "exit:right",
+                                      "exit:back"}));
+  EXPECT_EQ(ids(focusOrder(game, inRoom({"painting_moved"}), "room")),
+            (std::vector<std::string>{"hotspot:lamp", "hotspot:safe", "hotspot:painting", "hotspot:cabinet",
+                                      "exit:left", "exit:right", "exit:back"}));
+  EXPECT_NEAR(focusOrder(game, inRoom(), "room")[2].centre[1], 0.45, 1e-12);
+  EXPECT_TRUE(focusOrder(game, inRoom(), "nowhere").empty());
+}
+
+TEST(FocusOrder, ListsOnlyExitsThatCanBeHit) {
+  const CaseDefinition game = roomCase({makeExit("sideways", "attic", "Attic"), makeExit("left", "hall", "Hall"),
+                                        makeExit("left", "cellar", "Cellar")},
+                                       {});
+  const std::vector<FocusStop> stops = focusOrder(game, inRoom(), "room");
+  ASSERT_EQ(stops.size(), 1u);
+  EXPECT_EQ(stops[0], (FocusStop{"exit", "left", {0.0375, 0.5}}));
+}
+
 // ─── Anchor points ───────────────────────────────────────────────────────────────────────────────
 
 TEST(AnchorPoint, IsTheCentreOfAnUnobstructedRectangle) {

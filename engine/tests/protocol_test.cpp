@@ -182,6 +182,8 @@ std::vector<QueryCase> queryCases() {
       {"hitTest", {{"point", {0.5, 0.1}}}, nullptr},
       {"anchorPoint", {{"hotspot", "cabinet"}}, {0.4, 0.55}},
       {"anchorPoint", {{"hotspot", "safe"}, {"n", 4}}, nullptr},
+      // the drawer sits above the desk listed before it
+      {"focusOrder", {{"scene", "study"}}, {"left", "drawer", "desk"}, "", "id"},
       {"solveLinearSystem", {{"A", {{2, 0}, {0, 4}}}, {"b", {2, 2}}}, {1.0, 0.5}},
       {"solveLinearSystem", {{"a", {{1}}}, {"b", {3}}}, {3.0}},
       {"homographyMatrix", {{"w", 100}, {"h", 50}, {"points", Json::parse("[[0,0],[100,0],[100,50],[0,50]]")}},

@@ -52,6 +52,8 @@ describe('bootGame', () => {
       voiceVolume: 0.4,
       effectsVolume: 0.5,
       transitions: 'films',
+      textSize: 100,
+      contrast: false,
     });
     app.stop();
     unmount(mounted);

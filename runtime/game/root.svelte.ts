@@ -20,11 +20,33 @@ export function isApple(nav: Pick<Navigator, 'platform' | 'userAgent'>): boolean
   return /Mac|iPhone|iPad|iPod/.test(nav.platform || nav.userAgent);
 }
 
-/** The play screen's own keys: Escape, J (case file), H (hint); only with no dialog open. */
+/** The inventory slot a digit key picks: 1 to 9 the first nine, 0 the tenth; -1 for other keys. */
+export function slotOfKey(key: string): number {
+  if (!/^[0-9]$/.test(key)) return -1;
+  return key === '0' ? 9 : Number(key) - 1;
+}
+
+/**
+ * The play screen's own keys, only with no dialog open: Escape (put the item back, else the menu),
+ * J (case file), H (hint), a digit (pick that inventory slot, as a click on it does), C (combine the
+ * item in hand with the next one picked).
+ */
 export function playKeys(runtime: GameRuntime): KeyHandler {
   return (event) => {
     if (runtime.screen !== 'play' || runtime.modals.length > 0) return false;
+    if (event.ctrlKey || event.altKey || event.metaKey) return false;
+    const slot = slotOfKey(event.key);
+    if (slot >= 0) {
+      const item = runtime.state.inventory[slot];
+      if (item !== undefined) runtime.selectItem(item);
+      return item !== undefined;
+    }
     switch (event.key) {
+      case 'c':
+      case 'C':
+        if (runtime.held === '') return false;
+        runtime.toggleCombine();
+        return true;
       case 'Escape':
         if (runtime.held !== '') runtime.dropHeld();
         else runtime.pushModal({ type: 'pause' });

@@ -83,6 +83,21 @@ describe('play keys', () => {
     expect(h.runtime.modals).toBe(modals);
   });
 
+  it('digits pick inventory slots as a click does, and C switches combine mode for the item in hand', async () => {
+    const { runtime, press } = await page();
+    runtime.dispatch({ type: 'click', hotspot: 'coat' });
+    expect(press('c').defaultPrevented).toBe(false); // nothing in hand to combine
+    expect(press('1').defaultPrevented).toBe(true);
+    expect(runtime.held).toBe('torch');
+    expect(press('C').defaultPrevented).toBe(true);
+    expect(runtime.combining).toBe(true);
+    press('1'); // the held item again: put back, combine mode ends
+    expect([runtime.held, runtime.combining]).toEqual(['', false]);
+    expect(press('2').defaultPrevented).toBe(false); // an empty slot
+    expect(press('1', { ctrlKey: true }).defaultPrevented).toBe(false);
+    expect(runtime.held).toBe('');
+  });
+
   it('offers keys only to the topmost handler, and removing it uncovers the one below', async () => {
     const { runtime, press } = await page();
     const dialog = vi.fn(() => true);

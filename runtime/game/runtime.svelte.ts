@@ -9,7 +9,7 @@ import { createPreloader } from '../boot/preload';
 import { reviewAtEnd } from '../review/review';
 import type { EffectsPlayer, VoicePlayer } from '../audio/types';
 import { KEYS, BASE_LOCALE } from '../platform/constants';
-import type { ReviewRecord, ThemeName, TransitionMode } from '../platform/types';
+import type { ReviewRecord, TextSize, ThemeName, TransitionMode } from '../platform/types';
 import type { CaseDefinition, ExitDir, HintSpot, ItemView, StringTable, TextKey } from './case';
 import { applyEvent } from './events';
 import { KeyStack } from './keys';
@@ -84,6 +84,8 @@ export class Runtime implements GameRuntime {
   effectsVolume = $state(0.5);
   theme = $state<ThemeName>('dark');
   transitions = $state<TransitionMode>('films');
+  textSize = $state<TextSize>(100);
+  contrast = $state(false);
   channel = $state('web');
   review = $state.raw<ReviewRecord>({ docs: [], asked: false, ended: false });
   tips = $state.raw<string[]>([]);

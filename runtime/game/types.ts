@@ -9,7 +9,7 @@
 
 import type { Component } from 'svelte';
 import type { Command, Game, GameState, Hit, VelmoraCore } from '$core';
-import type { PlatformAdapter, ReviewRecord, StoreIds, ThemeName, TransitionMode } from '../platform/types';
+import type { PlatformAdapter, ReviewRecord, StoreIds, TextSize, ThemeName, TransitionMode } from '../platform/types';
 import type { EffectsPlayer, VoicePlayer } from '../audio/types';
 import type { Preloader } from '../boot/preload';
 import type {
@@ -221,6 +221,10 @@ export interface GameRuntime {
   voiceVolume: number;
   effectsVolume: number;
   theme: ThemeName;
+  /** Text size of panels, narration and reading text, in per cent. */
+  textSize: TextSize;
+  /** High-contrast outlines, focus and tooltips. */
+  contrast: boolean;
   /** `theme` when the `themes` option is set, else "dark". */
   readonly appearance: ThemeName;
   /** Room changes with the transition films, or quick (the cross-fade only). */

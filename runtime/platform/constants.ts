@@ -28,6 +28,13 @@ export const TRANSITION_MODES = ['films', 'quick'] as const;
 export const DEFAULT_TRANSITIONS = 'films';
 /** On the root element, switches the palette to the light one. */
 export const LIGHT_THEME_CLASS = 'pnc-theme-light';
+// ─── Reading aids ────────────────────────────────────────────────────────────────────────────────
+
+/** Text sizes the player may choose, in per cent of the interface's own; the first is the default. */
+export const TEXT_SIZES = [100, 125, 150] as const;
+/** On the root element, switches outlines, focus and tooltips to high contrast. */
+export const CONTRAST_CLASS = 'pnc-contrast';
+
 export const COLOR_SCHEME_META = 'meta[name="color-scheme"]';
 export const THEME_COLOR_META = 'meta[name="theme-color"]';
 /** The page background, sent to the host so the window frame matches the page. */

@@ -21,6 +21,12 @@ describe('settings record read rules', () => {
     ['transitions absent', '{"theme":"light"}', { transitions: 'films' }],
     ['unknown transitions', '{"transitions":"none"}', { transitions: 'films' }],
     ['transitions not text', '{"transitions":true}', { transitions: 'films' }],
+    ['nothing stored: reading aids off', undefined, { textSize: 100, contrast: false }],
+    ['a larger text size', '{"textSize":150}', { textSize: 150 }],
+    ['a text size not offered', '{"textSize":130}', { textSize: 100 }],
+    ['a text size as text', '{"textSize":"125"}', { textSize: 100 }],
+    ['high contrast', '{"contrast":true}', { contrast: true }],
+    ['contrast truthy but not true', '{"contrast":1}', { contrast: false }],
   ])('%s', (_name, text, expected) => {
     expect(readSettingsRecord(text)).toMatchObject(expected);
   });

@@ -1,7 +1,7 @@
 // Read rules of the persisted records: anything malformed gives the defaults field by field.
 
-import { DEFAULT_THEME, DEFAULT_TRANSITIONS } from './constants';
-import type { ReviewRecord, ThemeName, TransitionMode } from './types';
+import { DEFAULT_THEME, DEFAULT_TRANSITIONS, TEXT_SIZES } from './constants';
+import type { ReviewRecord, TextSize, ThemeName, TransitionMode } from './types';
 
 /** Parses JSON text, giving `undefined` for nothing or text that is not JSON. */
 export function parseJson(text: string | undefined): unknown {
@@ -34,11 +34,18 @@ export interface StoredSettings {
   voiceVolume: number;
   effectsVolume: number;
   transitions: TransitionMode;
+  textSize: TextSize;
+  contrast: boolean;
 }
 
 function volume(value: unknown, fallback: number): number {
   if (typeof value !== 'number' || Number.isNaN(value)) return fallback;
   return Math.min(1, Math.max(0, value));
+}
+
+/** One of the offered text sizes, else the first. */
+function textSize(value: unknown): TextSize {
+  return TEXT_SIZES.find((size) => size === value) ?? TEXT_SIZES[0];
 }
 
 /** The settings record's read rules; `muted` true only lowers the defaults of both volumes to 0. */
@@ -51,6 +58,8 @@ export function readSettingsRecord(text: string | undefined): StoredSettings {
     voiceVolume: volume(record.voiceVolume, muted ? 0 : 1),
     effectsVolume: volume(record.effectsVolume, muted ? 0 : 0.5),
     transitions: record.transitions === 'quick' || record.transitions === 'films' ? record.transitions : DEFAULT_TRANSITIONS,
+    textSize: textSize(record.textSize),
+    contrast: record.contrast === true,
   };
 }
 

@@ -52,6 +52,8 @@ function fakeRuntime(platform: PlatformAdapter, save?: unknown): SettingsRuntime
     voiceVolume: 1,
     effectsVolume: 0.5,
     theme: 'dark',
+    textSize: 100,
+    contrast: false,
     appearance: 'dark',
     transitions: 'films',
     hasSave: false,
@@ -93,6 +95,8 @@ describe('address language', () => {
       voiceVolume: 0.2,
       effectsVolume: 0.5,
       transitions: 'films',
+      textSize: 100,
+      contrast: false,
     });
   });
 
@@ -131,9 +135,9 @@ describe('the other persisted values', () => {
     });
   });
 
-  it('applySettings sets the five values at once', () => {
+  it('applySettings sets all values at once', () => {
     const runtime = fakeRuntime(memoryPlatform({}, []));
-    const record = { locale: 'de-DE', theme: 'light', voiceVolume: 0, effectsVolume: 0.3, transitions: 'quick' } as const;
+    const record = { locale: 'de-DE', theme: 'light', voiceVolume: 0, effectsVolume: 0.3, transitions: 'quick', textSize: 125, contrast: true } as const;
     applySettings(runtime, record);
     expect(runtime).toMatchObject(record);
   });

@@ -46,6 +46,8 @@ export async function loadSettings(runtime: SettingsRuntime, available: readonly
   runtime.effectsVolume = stored.effectsVolume;
   runtime.theme = stored.theme;
   runtime.transitions = stored.transitions;
+  runtime.textSize = stored.textSize;
+  runtime.contrast = stored.contrast;
   runtime.hasSave = (await runtime.readSave()) !== undefined;
   runtime.voiced = textList(parseJson(await readKey(runtime, KEYS.voiced)));
   runtime.channel = await platform.channel();
@@ -56,7 +58,7 @@ export async function loadSettings(runtime: SettingsRuntime, available: readonly
 
 // ─── Saving and applying ─────────────────────────────────────────────────────────────────────────
 
-/** The record as written: exactly the five fields, never `muted`. */
+/** The record as written: exactly these fields, never `muted`. */
 export function settingsRecord(runtime: Pick<SettingsRuntime, keyof SettingsRecord>): SettingsRecord {
   return {
     locale: runtime.locale,
@@ -64,6 +66,8 @@ export function settingsRecord(runtime: Pick<SettingsRuntime, keyof SettingsReco
     voiceVolume: runtime.voiceVolume,
     effectsVolume: runtime.effectsVolume,
     transitions: runtime.transitions,
+    textSize: runtime.textSize,
+    contrast: runtime.contrast,
   };
 }
 
@@ -72,11 +76,13 @@ export async function saveSettings(runtime: SettingsRuntime): Promise<void> {
   await runtime.options.platform.storage.write(runtime.storageKey(KEYS.settings), text);
 }
 
-/** Sets all five values at once (the settings dialog's Save); the settings watcher persists them. */
+/** Sets all values at once (the settings dialog's Save); the settings watcher persists them. */
 export function applySettings(runtime: SettingsRuntime, record: SettingsRecord): void {
   runtime.locale = record.locale;
   runtime.theme = record.theme;
   runtime.voiceVolume = record.voiceVolume;
   runtime.effectsVolume = record.effectsVolume;
   runtime.transitions = record.transitions;
+  runtime.textSize = record.textSize;
+  runtime.contrast = record.contrast;
 }

@@ -13,6 +13,8 @@ export type ThemeName = 'light' | 'dark';
 export type Appearance = ThemeName;
 /** "films" plays the transition films between rooms; "quick" changes rooms with the cross-fade only. */
 export type TransitionMode = 'films' | 'quick';
+/** A text size the player may choose, in per cent. */
+export type TextSize = 100 | 125 | 150;
 
 // ─── The platform adapter ────────────────────────────────────────────────────────────────────────
 
@@ -78,6 +80,10 @@ export interface SettingsRecord {
   voiceVolume: number;
   effectsVolume: number;
   transitions: TransitionMode;
+  /** Text size in per cent, one of `TEXT_SIZES`. */
+  textSize: TextSize;
+  /** High-contrast outlines, focus and tooltips. */
+  contrast: boolean;
 }
 
 /** The review-prompt record under "review". */
@@ -125,6 +131,8 @@ export interface SettingsRuntime {
   voiceVolume: number;
   effectsVolume: number;
   theme: ThemeName;
+  textSize: TextSize;
+  contrast: boolean;
   /** `theme` when the `themes` option is set, else "dark". */
   readonly appearance: Appearance;
   transitions: TransitionMode;

@@ -1,7 +1,7 @@
 // The settings and appearance watchers, started once at boot. Each gives its own stop function.
 
 import { untrack } from 'svelte';
-import { LIGHT_THEME_CLASS } from './constants';
+import { CONTRAST_CLASS, LIGHT_THEME_CLASS } from './constants';
 import { saveSettings, settingsRecord } from './settings';
 import type { Appearance, PlatformAdapter, SettingsRuntime } from './types';
 
@@ -30,12 +30,20 @@ export function showAppearance(mode: Appearance, platform: PlatformAdapter, doc:
   return platform.appearance(mode);
 }
 
-/** Applies the runtime's appearance now and after every change. */
+/** Shows the reading aids: the root's font size (every rem follows it) and the contrast class. */
+export function showReading(runtime: Pick<SettingsRuntime, 'textSize' | 'contrast'>, doc: Document = document): void {
+  const root = doc.documentElement;
+  root.style.fontSize = runtime.textSize === 100 ? '' : `${runtime.textSize}%`;
+  root.classList.toggle(CONTRAST_CLASS, runtime.contrast);
+}
+
+/** Applies the runtime's appearance and reading aids now and after every change. */
 export function watchAppearance(runtime: SettingsRuntime, doc: Document = document): () => void {
   return $effect.root(() => {
     $effect(() => {
       const mode = runtime.appearance;
       untrack(() => void showAppearance(mode, runtime.options.platform, doc));
     });
+    $effect(() => showReading({ textSize: runtime.textSize, contrast: runtime.contrast }, doc));
   });
 }

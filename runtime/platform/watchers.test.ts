@@ -46,9 +46,9 @@ describe('settings watcher', () => {
     runtime.transitions = 'quick';
     flushSync();
     expect(writes.map(([key, text]) => [key, JSON.parse(text)])).toEqual([
-      ['quorril.settings', { locale: 'de-DE', theme: 'dark', voiceVolume: 1, effectsVolume: 0.5, transitions: 'films' }],
-      ['quorril.settings', { locale: 'de-DE', theme: 'dark', voiceVolume: 1, effectsVolume: 0.25, transitions: 'films' }],
-      ['quorril.settings', { locale: 'de-DE', theme: 'dark', voiceVolume: 1, effectsVolume: 0.25, transitions: 'quick' }],
+      ['quorril.settings', { locale: 'de-DE', theme: 'dark', voiceVolume: 1, effectsVolume: 0.5, transitions: 'films', textSize: 100, contrast: false }],
+      ['quorril.settings', { locale: 'de-DE', theme: 'dark', voiceVolume: 1, effectsVolume: 0.25, transitions: 'films', textSize: 100, contrast: false }],
+      ['quorril.settings', { locale: 'de-DE', theme: 'dark', voiceVolume: 1, effectsVolume: 0.25, transitions: 'quick', textSize: 100, contrast: false }],
     ]);
     expect(runtime.voiceStops).toBe(0);
   });
@@ -92,6 +92,21 @@ describe('appearance watcher', () => {
       { cmd: 'plugin:pnc-shell|appearance', args: { payload: { appearance: 'dark', background: '#121214' } } },
       { cmd: 'plugin:pnc-shell|appearance', args: { payload: { appearance: 'light', background: '#efebe3' } } },
     ]);
+  });
+
+  it('applies the text size to the root font and high contrast as a class, at once', () => {
+    const platform = createNativePlatform(client, { document, navigator });
+    const runtime = new SettingsFixture({ platform });
+    stops.push(watchAppearance(runtime, document));
+    flushSync();
+    expect([document.documentElement.style.fontSize, document.documentElement.classList.contains('pnc-contrast')]).toEqual(['', false]);
+    runtime.textSize = 150;
+    runtime.contrast = true;
+    flushSync();
+    expect([document.documentElement.style.fontSize, document.documentElement.classList.contains('pnc-contrast')]).toEqual(['150%', true]);
+    runtime.textSize = 100;
+    flushSync();
+    expect(document.documentElement.style.fontSize).toBe('');
   });
 
   it('keeps the dark palette when the light theme may not be chosen', () => {

@@ -1,7 +1,8 @@
 // Playing the game page by pointer, the way a player does: where a hotspot or an exit arrow sits on
 // screen, clicking it, and waiting until the page has caught up.
 //
-// Sections: the game in Node · waiting · geometry · clicking · inventory · dialogs.
+// Sections: the game in Node · waiting · geometry · clicking · inventory · the pointer input of the
+// whole-case walk (walk.mjs).
 //
 // The page's own core answers nothing from outside, so the test keeps a second session of the same
 // WebAssembly core in Node. It is fed the same commands the clicks produce, which gives the state
@@ -75,6 +76,38 @@ export class Expected {
   dispose() {
     this.game.delete();
   }
+}
+
+// ─── Situations ──────────────────────────────────────────────────────────────────────────────────
+
+/** Game states along the walkthrough, from the reference session, for `window.pnc.show`. */
+export function situations(expected) {
+  const walkthrough = expected.walkthrough();
+  /** Index of the walkthrough step with this op and target; the steps before it set the scene. */
+  function stepIndex(op, target) {
+    const at = walkthrough.findIndex((s) => s.op === op && (s.hs === target || s.id === target));
+    assert.ok(at >= 0, `the walkthrough has no ${op} step for ${target}`);
+    return at;
+  }
+  /** The state after some walkthrough steps and then some commands. */
+  function stateAfter(steps, commands = []) {
+    const { state, errors } = expected.query('replayWalkthrough', { walkthrough: steps });
+    assert.deepEqual(errors, []);
+    expected.state = state;
+    for (const command of commands) expected.apply(command);
+    return expected.state;
+  }
+  /** A snapshot standing in the scene of a walkthrough step, just before its click opens a puzzle. */
+  function opening(index, extra = []) {
+    const step = walkthrough[index];
+    return {
+      state: stateAfter(walkthrough.slice(0, index)),
+      commands: [{ type: 'goto', scene: step.scene }, { type: 'click', hotspot: step.hs }, ...extra],
+    };
+  }
+  /** Late in the case, with most documents found. */
+  const late = () => ({ state: stateAfter(walkthrough.slice(0, stepIndex('click', 'bday') + 1)) });
+  return { walkthrough, stepIndex, stateAfter, opening, late };
 }
 
 // ─── Waiting ─────────────────────────────────────────────────────────────────────────────────────
@@ -231,12 +264,6 @@ export async function tapPhoto(page, point) {
   await page.touchscreen.tap(point.x, point.y);
 }
 
-/** Dismisses the first-time tip on display, if one is. */
-export async function dismissTip(page) {
-  const ok = page.locator('[data-action="tip-ok"]');
-  if ((await ok.count()) > 0) await ok.click();
-}
-
 // ─── Inventory ───────────────────────────────────────────────────────────────────────────────────
 
 export async function heldItem(page) {
@@ -250,22 +277,22 @@ export async function takeInHand(page, item) {
   await page.waitForSelector(`[data-slot="${item}"].held`);
 }
 
-// ─── Dialogs ─────────────────────────────────────────────────────────────────────────────────────
+// ─── The pointer input of the whole-case walk ───────────────────────────────────────────────────
 
-/** Turns each wheel of the combination lock the shorter way round to its digit, then tries it. */
-export async function openCombination(page, code) {
-  const lock = page.locator('[data-modal="lock"]');
-  for (const [index, digit] of [...code].entries()) {
-    const up = Number(digit);
-    const [sign, turns] = up <= 5 ? ['+', up] : ['-', 10 - up];
-    const button = lock.locator(`[data-wheel="${index}"] button[aria-label="${sign}1 ${index + 1}"]`);
-    for (let n = 0; n < turns; n++) await button.click();
-  }
-  await lock.locator('[data-action="try"]').click();
-}
-
-/** Presses the keys of a digit string on the phone. */
-export async function pressPhoneKeys(page, digits) {
-  const phone = page.locator('[data-modal="phone"]');
-  for (const digit of digits) await phone.locator(`[data-key="${digit}"]`).click();
+/** Mouse clicks on buttons, on the photo where a hotspot's anchor or an exit's arrow sits, and on slots. */
+export function pointerInput(page, expected) {
+  return {
+    press: (selector) => page.click(selector),
+    async photo(kind, id, label) {
+      const point = kind === 'exit' ? await exitPoint(page, id) : await hotspotPoint(page, expected, id);
+      await clickPhoto(page, point, label);
+    },
+    takeInHand: (item) => takeInHand(page, item),
+    async combine(a, b) {
+      await takeInHand(page, a);
+      await page.click('[data-detail] [data-action="combine"]');
+      await page.click(`[data-slot="${b}"]`);
+    },
+    closeDoc: () => page.click('[data-modal="doc"] [data-action="close"]'),
+  };
 }

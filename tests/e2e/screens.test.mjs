@@ -8,17 +8,20 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './support.mjs';
 import {
-  Expected, expectState, finishTransitions, hotspotPoint, movingElements, settle, tapPhoto, waitForScene, waitForTitle,
+  Expected, expectState, finishTransitions, hotspotPoint, movingElements, settle, situations, tapPhoto, waitForScene, waitForTitle,
 } from './drive.mjs';
 
 let browser;
 let expected;
 let walkthrough;
+let stepIndex;
+let opening;
+let late;
 
 before(async () => {
   browser = await startBrowser();
   expected = await Expected.load();
-  walkthrough = expected.walkthrough();
+  ({ walkthrough, stepIndex, opening, late } = situations(expected));
 });
 
 after(async () => {
@@ -27,22 +30,6 @@ after(async () => {
 });
 
 // ─── Situations ──────────────────────────────────────────────────────────────────────────────────
-
-/** Index of the walkthrough step with this op and target; the steps before it set the scene. */
-function stepIndex(op, target) {
-  const at = walkthrough.findIndex((s) => s.op === op && (s.hs === target || s.id === target));
-  assert.ok(at >= 0, `the walkthrough has no ${op} step for ${target}`);
-  return at;
-}
-
-/** The state after some walkthrough steps and then some commands, from the reference session. */
-function stateAfter(steps, commands = []) {
-  const { state, errors } = expected.query('replayWalkthrough', { walkthrough: steps });
-  assert.deepEqual(errors, []);
-  expected.state = state;
-  for (const command of commands) expected.apply(command);
-  return expected.state;
-}
 
 /** Every "doc" action of the case (title, pages, caption), with a path for its name. */
 function collectDocs(value, path = '', found = new Map()) {
@@ -101,8 +88,6 @@ async function openPage(size) {
   };
 }
 
-const late = () => ({ state: stateAfter(walkthrough.slice(0, stepIndex('click', 'bday') + 1)) });
-
 async function documents(view) {
   const base = late();
   for (const { id, modal } of documentModals()) {
@@ -118,15 +103,6 @@ async function documents(view) {
     await view.page.waitForSelector('[data-page="2"]');
     await view.shot('doc-pages-2');
   }
-}
-
-/** A snapshot standing in the scene of a walkthrough step, just before its click opens a puzzle. */
-function opening(index, extra = []) {
-  const step = walkthrough[index];
-  return {
-    state: stateAfter(walkthrough.slice(0, index)),
-    commands: [{ type: 'goto', scene: step.scene }, { type: 'click', hotspot: step.hs }, ...extra],
-  };
 }
 
 async function puzzles(view) {

@@ -15,6 +15,7 @@ export const ICON_NAMES = [
   'combine',
   'sparkle',
   'sound',
+  'reveal',
 ] as const;
 
 export type IconName = (typeof ICON_NAMES)[number];
@@ -67,4 +68,6 @@ export const ICON_PATHS: Record<IconName, readonly string[]> = {
     'M15.5 9a4 4 0 0 1 0 6',
     'M17.8 6.5a7.5 7.5 0 0 1 0 11',
   ],
+  // an open eye
+  reveal: ['M2.5 12s3.5-6.5 9.5-6.5 9.5 6.5 9.5 6.5-3.5 6.5-9.5 6.5-9.5-6.5-9.5-6.5z', 'M12 9a3 3 0 1 1 0 6 3 3 0 0 1 0-6z'],
 };

@@ -17,6 +17,7 @@ const documents = {
   note: { size: [400, 300], rot: 2, blocks: [{ ...block, name: 'body', key: 'doc.note.body' }, { ...block, name: 'date', literal: '29.06.2019', blur: true }] },
   other: { size: [100, 100], blocks: [] },
   piece: { size: [50, 40], blocks: [], crop: { of: 'note', outline: [[5, 10], [55, 10], [55, 50]] } },
+  half: { size: [400, 150], blocks: [], crop: { of: 'note', outline: [[0, 0], [400, 0], [400, 150], [0, 150]] } },
 };
 const strings = { 'doc.note.body': 'Look under the rooster.', 'ui.doc.close': 'Close', 'title.k': 'A note' };
 const fonts = { hand: { family: "'Caveat', cursive", weight: 500 } };
@@ -68,6 +69,17 @@ describe('Paper', () => {
     expect(text.style.clipPath).toBe('polygon(0px 0px, 50px 0px, 50px 40px)');
     const first = view.root.querySelector('[data-block]') as HTMLElement;
     expect([first.style.left, first.style.top]).toEqual(['5px', '10px']);
+  });
+
+  it.each([
+    ['a whole page: all but the blurred block', 'note', [false, true]],
+    ['a piece holding the blocks whole', 'half', [false, true]],
+    ['a piece holding a corner of them', 'piece', [true, true]],
+  ])('hides from assistive technology what is not there to read: %s', (_name, id, hidden) => {
+    const runtime = new FakeRuntime({ documents }, strings, { fonts });
+    view = mountView(runtime, Paper, { id });
+    const blocks = Array.from(view.root.querySelectorAll<HTMLElement>('[data-block]'));
+    expect(blocks.map((b) => b.getAttribute('aria-hidden') === 'true')).toEqual(hidden);
   });
 
   it('fails for a document the case lacks', () => {

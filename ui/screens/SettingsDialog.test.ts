@@ -38,6 +38,20 @@ describe('settings dialog', () => {
     expect(q('[data-modal="settings"]')).toBeNull();
   });
 
+  it('Save hands over the text size and high contrast; Back does not', () => {
+    const { h, click } = settingsOpen();
+    click('[data-text-size="150"]');
+    click('[data-setting="contrast"]');
+    click('[data-action="settings-back"]');
+    expect([h.runtime.textSize, h.runtime.contrast]).toEqual([100, false]);
+    h.runtime.pushModal({ type: 'settings' });
+    flushSync();
+    click('[data-text-size="125"]');
+    click('[data-setting="contrast"]');
+    click('[data-action="save-settings"]');
+    expect([h.runtime.textSize, h.runtime.contrast]).toEqual([125, true]);
+  });
+
   it('Save switches the language and every text with it', () => {
     const { h, q, click } = settingsOpen();
     const before = q('[data-action="new-game"]')!.textContent;
@@ -49,6 +63,7 @@ describe('settings dialog', () => {
     expect(h.runtime.locale).toBe('de-DE');
     expect(h.runtime.transitions).toBe('quick');
     expect(q('.pnc-root')!.getAttribute('lang')).toBe('de-DE');
+    expect(document.documentElement.lang).toBe('de-DE');
     expect(q('[data-action="new-game"]')!.textContent).not.toBe(before);
   });
 });

@@ -1,6 +1,6 @@
 // An observable stand-in for the runtime's settings fields, for the watcher tests.
 
-import type { Appearance, LocaleCore, PlatformAdapter, ReviewRecord, SettingsRuntime, ThemeName, TransitionMode } from '../types';
+import type { Appearance, LocaleCore, PlatformAdapter, ReviewRecord, SettingsRuntime, TextSize, ThemeName, TransitionMode } from '../types';
 
 export class SettingsFixture implements SettingsRuntime {
   locale = $state('en-US');
@@ -8,6 +8,8 @@ export class SettingsFixture implements SettingsRuntime {
   effectsVolume = $state(0.5);
   theme = $state<ThemeName>('dark');
   transitions = $state<TransitionMode>('films');
+  textSize = $state<TextSize>(100);
+  contrast = $state(false);
   themes = $state(true);
   readonly appearance: Appearance = $derived(this.themes ? this.theme : 'dark');
   hasSave = false;

@@ -19,6 +19,19 @@ export interface FakeCase {
   party?: unknown;
 }
 
+/** A stand-in for the core's even-odd test, for the paper's torn pieces. */
+function fakePointInPolygon(args: Record<string, unknown> | undefined): boolean {
+  const polygon = (args?.polygon ?? []) as [number, number][];
+  const [x, y] = (args?.point ?? [0, 0]) as [number, number];
+  let inside = false;
+  for (let i = 0, j = polygon.length - 1; i < polygon.length; j = i++) {
+    const [xi, yi] = polygon[i]!;
+    const [xj, yj] = polygon[j]!;
+    if (yi > y !== yj > y && x < ((xj - xi) * (y - yi)) / (yj - yi) + xi) inside = !inside;
+  }
+  return inside;
+}
+
 export class FakeRuntime {
   state = $state.raw<{ puzzles: Record<string, unknown>; journal: { key: string; ticks: number }[] }>({ puzzles: {}, journal: [] });
   locale = $state('en-US');
@@ -29,7 +42,7 @@ export class FakeRuntime {
   readonly closed: string[] = [];
   popped = 0;
   answer: (id: string, input: unknown) => Answer | undefined = () => undefined;
-  queries: Record<string, (args: Record<string, unknown> | undefined) => unknown> = {};
+  queries: Record<string, (args: Record<string, unknown> | undefined) => unknown> = { pointInPolygon: fakePointInPolygon };
   /** The parts of the core the views call directly; a test hands in the real module or a stand-in. */
   core: Partial<VelmoraCore> = {};
   #handlers: KeyHandler[] = [];

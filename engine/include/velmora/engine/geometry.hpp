@@ -3,7 +3,7 @@
 // Sections
 //   1. Values      Box, Hit, exitRegion
 //   2. Polygons    pointInPolygon, boundingBox, distanceToPolygon
-//   3. Scenes      hitTest, anchorPoint
+//   3. Scenes      hitTest, anchorPoint, focusOrder
 //   4. Surfaces    solveLinearSystem, homographyMatrix
 //
 // Points are normalised photo coordinates (x 0 at the left to 1 at the right, y 0 at the top to 1 at
@@ -57,6 +57,21 @@ std::optional<Hit> hitTest(const CaseDefinition& game, const GameState& state, P
 // very hotspot; nullopt when the hotspot is not visible or every sample hits something else.
 std::optional<Point> anchorPoint(const CaseDefinition& game, const GameState& state, const std::string& hotspotId,
                                  int samples = 32);
+
+// One stop of keyboard and screen-reader navigation: an exit (`id` its dir) or a visible hotspot,
+// with the centre of its outline's box (an exit's: of its region).
+struct FocusStop {
+  std::string kind;  // "exit" or "hotspot"
+  std::string id;
+  Point centre{};
+  bool operator==(const FocusStop&) const = default;
+};
+Json toJson(const FocusStop& stop);
+// The scene's exits with a region and its visible hotspots in reading order: by centre, in rows a
+// twentieth of the photo high from the top, each row left to right; ties keep exits first, then
+// list order. Empty for an unknown
+// scene. What a player may reach is exactly what hitTest can hit, so nothing hidden is listed.
+std::vector<FocusStop> focusOrder(const CaseDefinition& game, const GameState& state, const std::string& sceneId);
 
 // ─── 4. Surfaces ─────────────────────────────────────────────────────────────────────────────────
 

@@ -243,7 +243,9 @@ class HintFollower {
  public:
   struct Outcome {
     bool reaches = false;
-    std::string gap;  // why not, when it does not
+    std::string gap;          // why not, when it does not
+    std::string ending;       // the ending reached
+    std::size_t commands = 0;  // commands to it
   };
   // A gap found by a fresh follow: its message and the commands from the state it started in.
   struct Found {
@@ -251,7 +253,9 @@ class HintFollower {
     std::vector<Command> commands;
   };
 
-  explicit HintFollower(const Rules& rules) : rules_(rules) {}
+  // `onEnding` sees every ending state a follow reaches.
+  HintFollower(const Rules& rules, std::function<void(const GameState&)> onEnding)
+      : rules_(rules), onEnding_(std::move(onEnding)) {}
 
   // The follower's next commands from a play (its move and the puzzle inputs that follow), or the
   // reason there is none.
@@ -343,6 +347,7 @@ class HintFollower {
   // Follows the hints from the play; a fresh gap is also passed to `found`.
   Outcome follow(const Play& start, std::optional<Found>* found = nullptr) {
     std::vector<std::size_t> chain;  // keys of the states followed through, by hash
+    std::vector<std::size_t> counts;  // commands taken before each of them
     std::unordered_set<std::size_t> inChain;
     std::vector<Command> commands;
     Play play = start;
@@ -361,6 +366,8 @@ class HintFollower {
       }
       if (!play.state.ended.empty()) {
         result.reaches = true;
+        result.ending = play.state.ended;
+        if (onEnding_) onEnding_(play.state);
         break;
       }
       if (n >= kFollowLimit) {
@@ -370,6 +377,7 @@ class HintFollower {
       }
       memo_.emplace(h, Outcome{});  // in progress
       chain.push_back(h);
+      counts.push_back(commands.size());
       inChain.insert(h);
       Move m = move(play, inChain);
       if (!m.gap.empty()) {
@@ -380,7 +388,13 @@ class HintFollower {
       commands.insert(commands.end(), m.commands.begin(), m.commands.end());
       play = std::move(m.after);
     }
-    for (std::size_t h : chain) memo_[h] = result;
+    const std::size_t rest = result.commands;
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+      Outcome o = result;
+      o.commands = commands.size() - counts[k] + rest;
+      memo_[chain[k]] = std::move(o);
+    }
+    if (!chain.empty()) result.commands = commands.size() + rest;
     return result;
   }
 
@@ -393,6 +407,7 @@ class HintFollower {
   }
 
   const Rules& rules_;
+  std::function<void(const GameState&)> onEnding_;
   std::unordered_map<std::size_t, Outcome> memo_;
 };
 
@@ -415,7 +430,8 @@ struct GapCandidate {
 class Checker {
  public:
   Checker(const CaseDefinition& game, const PuzzleTypes& types, const Options& options)
-      : game_(game), types_(types), options_(options), rules_(game, types), follower_(rules_) {}
+      : game_(game), types_(types), options_(options), rules_(game, types),
+        follower_(rules_, [this](const GameState& s) { noteScore(s); }) {}
 
   Report run() {
     search();
@@ -507,8 +523,16 @@ class Checker {
 
   void noteEnding(const GameState& s, std::size_t commands) {
     if (s.ended.empty()) return;
-    auto [it, fresh] = endings_.emplace(s.ended, commands);
+    noteRoute(s.ended, commands);
+    noteScore(s);
+  }
+
+  void noteRoute(const std::string& ending, std::size_t commands) {
+    auto [it, fresh] = endings_.emplace(ending, commands);
     if (!fresh) it->second = std::min(it->second, commands);
+  }
+
+  void noteScore(const GameState& s) {
     int best = score(game_, s);
     summary_.bestScore = std::max(summary_.bestScore, best);
     // A penalty a player can raise again and again lowers any ending's score down to its limit.
@@ -547,10 +571,12 @@ class Checker {
     return it->second;
   }
 
-  void checkHints(std::uint32_t node, const Play& play, std::vector<Command> prefix = {}) {
+  // `before`: the commands that led to the play.
+  void checkHints(std::uint32_t node, const Play& play, std::size_t before, std::vector<Command> prefix = {}) {
     if (!play.state.ended.empty()) return;
     std::optional<HintFollower::Found> found;
     auto outcome = follower_.follow(play, &found);
+    if (outcome.reaches) noteRoute(outcome.ending, before + outcome.commands);
     if (outcome.reaches || !found) return;
     auto& list = gaps_[found->message];
     if (list.size() < 64) list.push_back(GapCandidate{node, std::move(found->commands), std::move(prefix)});
@@ -575,7 +601,7 @@ class Checker {
         noteEnding(play.state, nodes_[id].depth);
         continue;
       }
-      checkHints(id, play);
+      checkHints(id, play, nodes_[id].depth);
       for (const Command& c : rules_.commands(play)) {
         auto step = rules_.apply(play, c);
         markCommand(play, c, step);
@@ -603,14 +629,21 @@ class Checker {
       std::vector<Command> path{Command::start()};
       for (std::size_t n = 0; n < options_.walkLength && play.state.ended.empty(); ++n) {
         std::vector<Command> next;
-        if (draw() < 0.5) {
+        if (draw() < 0.05) next = aim(play, draw);
+        if (next.empty() && draw() < 0.5) {
           auto m = follower_.move(play);
           if (m.gap.empty()) next = std::move(m.commands);
         }
         if (next.empty()) {
           auto all = rules_.commands(play);
           if (all.empty()) break;
-          next.push_back(all[static_cast<std::size_t>(draw() * static_cast<double>(all.size())) % all.size()]);
+          // mostly a command not yet tried where the player stands, so that rare branches run
+          std::vector<Command> fresh;
+          for (const Command& c : all)
+            if (!tried_.count(play.state.scene + ": " + describe(c))) fresh.push_back(c);
+          const auto& pool = !fresh.empty() && draw() < 0.7 ? fresh : all;
+          next.push_back(pool[static_cast<std::size_t>(draw() * static_cast<double>(pool.size())) % pool.size()]);
+          tried_.insert(play.state.scene + ": " + describe(next.back()));
         }
         for (const Command& c : next) {
           auto step = rules_.apply(play, c);
@@ -624,10 +657,36 @@ class Checker {
         if (index_.count(h) || !walked_.insert(h).second) continue;
         ++walkStates_;
         markShown(play);
-        checkHints(kNone, play, path);
+        checkHints(kNone, play, path.size() - 1, path);
       }
       noteEnding(play.state, path.size() - 1);
     }
+  }
+
+  // A way to a click or use branch that nothing ran yet and that would run now: the route to its
+  // scene and the command. Empty when there is none.
+  std::vector<Command> aim(const Play& play, SeededRandom& draw) const {
+    const GameState& s = play.state;
+    std::vector<std::pair<std::string, Command>> targets;
+    for (const auto& [sceneId, scene] : game_.scenes)
+      for (const Hotspot* h : visibleHotspots(game_, s, sceneId)) {
+        const std::string at = sceneId + "/" + h->id + "/";
+        if (auto i = firstBranch(s, h->click); i && !used("c:" + at + std::to_string(*i)))
+          targets.emplace_back(sceneId, Command::click(h->id));
+        if (h->kind != "look") continue;
+        for (const auto& item : s.inventory)
+          if (const BranchList* branches = h->use.find(item))
+            if (auto i = firstBranch(s, *branches); i && !used("u:" + at + item + "/" + std::to_string(*i)))
+              targets.emplace_back(sceneId, Command::use(item, h->id));
+      }
+    if (targets.empty()) return {};
+    const auto& [sceneId, command] = targets[static_cast<std::size_t>(draw() * static_cast<double>(targets.size())) % targets.size()];
+    auto route = findRoute(game_, s, sceneId);
+    if (!route) return {};
+    std::vector<Command> out;
+    for (const RouteStep& step : *route) out.push_back(step.kind == "exit" ? Command::exit(step.id) : Command::click(step.id));
+    out.push_back(command);
+    return out;
   }
 
   // ─── 4. Verdicts ───────────────────────────────────────────────────────────────────────────────
@@ -726,12 +785,12 @@ class Checker {
       }
     }
     for (std::size_t i = 0; i < game_.objectives.size(); ++i) {
-      const std::string what = "objective " + std::to_string(i) + " " + quoted(game_.objectives[i].text);
+      const std::string what = "objective " + std::to_string(i + 1) + " " + quoted(game_.objectives[i].text);
       if (!used("ol:" + std::to_string(i))) never(what + " is never listed");
       else if (!used("od:" + std::to_string(i))) never(what + " is never done");
     }
     for (std::size_t i = 0; i < game_.hints.size(); ++i)
-      if (!used("hint:" + std::to_string(i))) never("hint " + std::to_string(i) + " " + quoted(game_.hints[i].text) + " never holds");
+      if (!used("hint:" + std::to_string(i))) never("hint " + std::to_string(i + 1) + " " + quoted(game_.hints[i].text) + " never holds");
     // Ranks by the scores an ending can have, from all penalties taken down to the best found.
     std::set<std::size_t> earned;
     for (const auto& [low, high] : scores_)
@@ -818,10 +877,10 @@ class Checker {
       if (it != types_.end() && it->second.conditions) test(it->second.conditions(puzzle.params), "puzzle " + id);
     }
     for (std::size_t i = 0; i < game_.objectives.size(); ++i) {
-      test(game_.objectives[i].when, "objective " + std::to_string(i));
-      test(game_.objectives[i].done, "objective " + std::to_string(i));
+      test(game_.objectives[i].when, "objective " + std::to_string(i + 1));
+      test(game_.objectives[i].done, "objective " + std::to_string(i + 1));
     }
-    for (std::size_t i = 0; i < game_.hints.size(); ++i) test(game_.hints[i].when, "hint " + std::to_string(i));
+    for (std::size_t i = 0; i < game_.hints.size(); ++i) test(game_.hints[i].when, "hint " + std::to_string(i + 1));
     for (const Person& p : game_.notes.people) {
       test(p.when, "person " + p.id);
       if (p.extra) test(p.extra->when, "person " + p.id);
@@ -842,7 +901,8 @@ class Checker {
     for (std::string entry : options_.allow) {
       if (auto hash = entry.find(" #"); hash != std::string::npos) entry.resize(hash);
       while (!entry.empty() && (entry.back() == ' ' || entry.back() == '\t')) entry.pop_back();
-      if (entry == line) return true;
+      // a prefix will do: messages end with a note on how far the search went
+      if (!entry.empty() && line.starts_with(entry)) return true;
     }
     return false;
   }
@@ -875,6 +935,7 @@ class Checker {
   std::vector<std::vector<std::uint32_t>> preds_;
   std::unordered_map<std::size_t, std::uint32_t> index_;
   std::unordered_set<std::size_t> walked_;
+  std::unordered_set<std::string> tried_;  // "scene: command" of the playthroughs' random picks
   std::size_t walkStates_ = 0;
   std::size_t edges_ = 0;
   std::size_t frontier_ = 0;

@@ -187,6 +187,8 @@ int check(const Options& options) {
   velmora::Session session = openSession(options);
   velmora::check::Options settings;
   if (options.budget) settings.budget = *options.budget;
+  // the shipped case keeps a few findings on purpose; a case file is checked in full
+  if (options.casePath.empty()) settings.allow = velmora::quorril::checkAllowList();
   velmora::check::Report report = velmora::check::checkCase(session.game(), session.types(), settings);
   bool failed = false;
   for (const auto& finding : report.findings) {

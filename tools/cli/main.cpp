@@ -200,8 +200,9 @@ int check(const Options& options) {
     }
     std::cout << finding.kind << (error ? "" : " (warning)") << ": " << finding.message << "\n";
     if (!finding.path.empty()) {
-      std::cout << "  after " << finding.path.size() << " command(s):";
-      for (const auto& command : finding.path) std::cout << " " << velmora::check::describe(command) << ";";
+      std::cout << "  path:";
+      for (std::size_t i = 0; i < finding.path.size(); ++i)
+        std::cout << (i == 0 ? " " : "; ") << velmora::check::describe(finding.path[i]);
       std::cout << "\n";
     }
   }
@@ -214,7 +215,7 @@ int check(const Options& options) {
                                : "search stopped at the budget, then " + std::to_string(s.walks) + " random playthroughs")
               << "\n";
     std::cout << "best score: " << (s.bestScore < 0 ? std::string("none (no ending)") : std::to_string(s.bestScore)) << "\n";
-    for (const auto& route : s.endings) std::cout << "ending " << route.ending << ": " << route.commands << " commands\n";
+    for (const auto& route : s.endings) std::cout << "ending " << route.ending << ": " << route.commands << " commands after the start\n";
     std::cout << report.findings.size() << " finding(s)";
     if (s.allowed > 0) std::cout << ", " << s.allowed << " allowed by the case";
     std::cout << "\n";

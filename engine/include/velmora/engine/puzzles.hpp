@@ -4,7 +4,6 @@
 //   1. Types       PuzzleStep, PuzzleType, PuzzleTypes
 //   2. Built in    builtinPuzzleTypes: "combination", "keypad", "dialogue", "conversation"
 //   3. Talk        availableTopics, activeMembers, topicAsker, askers
-//   4. Locks       lockHintAfter, lockHint: when a lock adds its hint to the failure text
 //
 // The engine knows no puzzle kinds: opening a puzzle calls the type's `init`, each input its
 // `input`, and the outcome picks the case's `on` branches. Params, puzzle states and inputs are JSON
@@ -53,6 +52,12 @@ using PuzzleTypes = std::map<std::string, PuzzleType>;
 // The four built-in types. A case package merges its own types over this table.
 const PuzzleTypes& builtinPuzzleTypes();
 
+// A lock (a keypad, the phone's PIN screen) adds its `hint` to the failure text once the failures in
+// its state (`fails`) reach `hintAfter`, 3 when the params give no whole number from 0 up.
+long long lockHintAfter(const Json& params);
+// The lock's hint text when the failures have reached that number, else "" (also without a hint).
+std::string lockHint(const Json& params, const Json& puzzleState);
+
 // ─── 3. Talk ─────────────────────────────────────────────────────────────────────────────────────
 
 // The topics (records of params.topics), in list order, not yet asked, whose `if` holds and whose
@@ -65,14 +70,6 @@ std::vector<std::string> activeMembers(const Party& party, const Json& params, c
 std::string topicAsker(const Party& party, const Json& params, const Json& topic, const GameState& game);
 // The distinct askers over all topics, in order of first appearance.
 std::vector<std::string> askers(const Party& party, const Json& params, const GameState& game);
-
-// ─── 4. Locks ────────────────────────────────────────────────────────────────────────────────────
-
-// A lock (a keypad, the phone's PIN screen) adds its `hint` to the failure text once the failures in
-// its state (`fails`) reach `hintAfter`, 3 when the params give no whole number from 0 up.
-long long lockHintAfter(const Json& params);
-// The lock's hint text when the failures have reached that number, else "" (also without a hint).
-std::string lockHint(const Json& params, const Json& puzzleState);
 
 // Reads a string field of a JSON record; `fallback` when absent or not a string.
 std::string stringField(const Json& record, const char* key, const std::string& fallback = "");

@@ -610,12 +610,10 @@ class Checker {
         std::uint32_t next = addNode(key, id, c, !step.play.state.ended.empty());
         if (next == id) continue;
         preds_[next].push_back(id);
-        ++edges_;
         if (nodes_.size() > before) queue.emplace_back(next, std::move(step.play));
       }
     }
     summary_.exhaustive = queue.empty();
-    frontier_ = queue.size();
   }
 
   // Random playthroughs past the budget: every other command is the hint follower's move, the rest
@@ -937,8 +935,6 @@ class Checker {
   std::unordered_set<std::size_t> walked_;
   std::unordered_set<std::string> tried_;  // "scene: command" of the playthroughs' random picks
   std::size_t walkStates_ = 0;
-  std::size_t edges_ = 0;
-  std::size_t frontier_ = 0;
   std::unordered_set<std::string> used_;
   std::map<std::string, std::size_t> endings_;
   std::vector<std::pair<int, int>> scores_;

@@ -436,6 +436,7 @@ class Checker {
   Report run() {
     search();
     if (!summary_.exhaustive) walk();
+    collect();
     verdicts();
     return finish();
   }
@@ -627,7 +628,7 @@ class Checker {
       std::vector<Command> path{Command::start()};
       for (std::size_t n = 0; n < options_.walkLength && play.state.ended.empty(); ++n) {
         std::vector<Command> next;
-        if (draw() < 0.05) next = aim(play, draw);
+        if (draw() < 0.05) next = aimAtUnused(play, draw);
         if (next.empty() && draw() < 0.5) {
           auto m = follower_.move(play);
           if (m.gap.empty()) next = std::move(m.commands);
@@ -661,20 +662,21 @@ class Checker {
     }
   }
 
-  // A way to a click or use branch that nothing ran yet and that would run now: the route to its
-  // scene and the command. Empty when there is none.
-  std::vector<Command> aim(const Play& play, SeededRandom& draw) const {
+  // A way to a click or use branch that would run now and that `wanted` picks (by its key for the
+  // coverage marks and its branch): the route to its scene and the command. Empty when none is.
+  template <class Wanted>
+  std::vector<Command> aim(const Play& play, SeededRandom& draw, Wanted&& wanted) const {
     const GameState& s = play.state;
     std::vector<std::pair<std::string, Command>> targets;
     for (const auto& [sceneId, scene] : game_.scenes)
       for (const Hotspot* h : visibleHotspots(game_, s, sceneId)) {
         const std::string at = sceneId + "/" + h->id + "/";
-        if (auto i = firstBranch(s, h->click); i && !used("c:" + at + std::to_string(*i)))
+        if (auto i = firstBranch(s, h->click); i && wanted("c:" + at + std::to_string(*i), h->click[*i]))
           targets.emplace_back(sceneId, Command::click(h->id));
         if (h->kind != "look") continue;
         for (const auto& item : s.inventory)
           if (const BranchList* branches = h->use.find(item))
-            if (auto i = firstBranch(s, *branches); i && !used("u:" + at + item + "/" + std::to_string(*i)))
+            if (auto i = firstBranch(s, *branches); i && wanted("u:" + at + item + "/" + std::to_string(*i), (*branches)[*i]))
               targets.emplace_back(sceneId, Command::use(item, h->id));
       }
     if (targets.empty()) return {};
@@ -685,6 +687,40 @@ class Checker {
     for (const RouteStep& step : *route) out.push_back(step.kind == "exit" ? Command::exit(step.id) : Command::click(step.id));
     out.push_back(command);
     return out;
+  }
+
+  std::vector<Command> aimAtUnused(const Play& play, SeededRandom& draw) const {
+    return aim(play, draw, [&](const std::string& mark, const Branch&) { return !used(mark); });
+  }
+
+  // The best score needs every optional flag a player can still pick up on the way: this player
+  // goes for any branch that sets one, else does what the hint shows, to an ending.
+  void collect() {
+    if (!game_.rules.score || game_.rules.score->optionalFlags.empty()) return;
+    const auto& optional = game_.rules.score->optionalFlags;
+    SeededRandom draw = seededRandom(options_.seed);
+    Play play = rules_.apply(Play{newGameState(), ""}, Command::start()).play;
+    std::size_t commands = 0;
+    std::unordered_set<std::size_t> seen;  // where a hint move would take the player back to
+    while (play.state.ended.empty() && commands < 10 * kFollowLimit) {
+      seen.insert(std::hash<std::string>{}(rules_.key(play, false)));
+      auto next = aim(play, draw, [&](const std::string&, const Branch& b) {
+        for (const Action& a : b.actions)
+          if (a.set)
+            for (const auto& flag : *a.set)
+              if (!play.state.hasFlag(flag) && std::find(optional.begin(), optional.end(), flag) != optional.end()) return true;
+        return false;
+      });
+      if (next.empty()) next = follower_.move(play, seen).commands;
+      if (next.empty()) {  // where the hints stall, anything a player can do
+        auto all = rules_.commands(play);
+        if (all.empty()) return;
+        next.push_back(all[static_cast<std::size_t>(draw() * static_cast<double>(all.size())) % all.size()]);
+      }
+      for (const Command& c : next) play = rules_.apply(play, c).play;
+      commands += next.size();
+    }
+    noteEnding(play.state, commands);
   }
 
   // ─── 4. Verdicts ───────────────────────────────────────────────────────────────────────────────

@@ -66,6 +66,18 @@ export interface Hit {
   id: string;
 }
 
+/**
+ * The query "clickWithItem" (`hotspot`, `held`: the item in hand, "" for none): the command a click
+ * on a visible hotspot becomes. An object ("look") takes a "use" of the held item and the hand is
+ * emptied; a door or a close-up is clicked and the item stays in hand. null when the current scene
+ * shows no such hotspot. (The query "lockHint" (`puzzle`) answers the hint key a keypad or phone
+ * adds to its failure text once the failures reach its `hintAfter`, 3 by default; "" before.)
+ */
+export interface HandClick {
+  command: Command;
+  keepsItem: boolean;
+}
+
 // ─── The module ──────────────────────────────────────────────────────────────────────────────────
 
 /** One play session: the case, parsed once, and the current state. */

@@ -188,7 +188,10 @@ class Replay {
       feedPuzzles(step.puzzles);
     } else if (step.op == "use") {
       if (!reach(step)) return;
-      if (!driver_.send(Command::use(step.item, step.hs)))
+      // as on the page: with the item in hand, a door or close-up is clicked and takes no use
+      auto click = clickWithItem(game_, driver_.state(), step.hs, step.item);
+      Command command = click && click->keepsItem ? click->command : Command::use(step.item, step.hs);
+      if (!driver_.send(command) || command.type != "use")
         fail("using " + step.item + " on " + step.hs + " had no effect");
       feedPuzzles(step.puzzles);
     } else if (step.op == "combine") {

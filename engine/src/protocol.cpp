@@ -277,6 +277,18 @@ Json qAvailableTopics(const Call& c) {
   return Json(availableTopics(talk.params, talkState(c, talk), c.state()));
 }
 
+// The same puzzle arguments as the talk queries: `puzzle` or `params`, and `puzzleState`.
+Json qLockHint(const Call& c) {
+  Talk lock = talkArgs(c);
+  return Json(lockHint(lock.params, talkState(c, lock)));
+}
+
+Json qClickWithItem(const Call& c) {
+  Reader held = c.opt("held");
+  auto click = clickWithItem(c.game(), c.state(), c.text("hotspot"), held.present() ? held.str() : "");
+  return click ? toJson(*click) : Json(nullptr);
+}
+
 Json qActiveMembers(const Call& c) {
   auto party = partyArg(c);
   Talk talk = talkArgs(c);
@@ -344,6 +356,7 @@ const std::vector<std::pair<std::string, Handler>>& queryTable() {
       {"conditionHolds", qConditionHolds},
       {"visibleHotspots", qVisibleHotspots},
       {"clickActions", [](const Call& c) { return toJson(clickActions(c.game(), c.state(), c.text("hotspot"))); }},
+      {"clickWithItem", qClickWithItem},
       {"isZoomTarget", [](const Call& c) { return Json(isZoomTarget(c.game(), c.text("scene"))); }},
       {"objectiveList", [](const Call& c) { return listJson(objectiveList(c.game(), c.state())); }},
       {"hintText", [](const Call& c) { return Json(hintText(c.game(), c.state())); }},
@@ -388,6 +401,8 @@ const std::vector<std::pair<std::string, Handler>>& queryTable() {
       {"activeMembers", qActiveMembers},
       {"topicAsker", qTopicAsker},
       {"askers", qAskers},
+      // Locks
+      {"lockHint", qLockHint},
       // Driver
       {"replayWalkthrough", [](const Call& c) { return toJson(replayWalkthrough(c.game(), c.types(), c.walkthrough())); }},
       {"walkthroughPrefix", qWalkthroughPrefix},

@@ -396,6 +396,16 @@ std::vector<std::string> askers(const Party& party, const Json& params, const Ga
   return result;
 }
 
+// Locks: when a keypad or a phone adds its hint to the failure text.
+
+long long lockHintAfter(const Json& params) { return countValue(field(params, "hintAfter")).value_or(3); }
+
+std::string lockHint(const Json& params, const Json& puzzleState) {
+  std::string hint = stringField(params, "hint");
+  if (hint.empty() || countField(puzzleState, "fails") < lockHintAfter(params)) return "";
+  return hint;
+}
+
 // ─── 7. The table ────────────────────────────────────────────────────────────────────────────────
 
 const PuzzleTypes& builtinPuzzleTypes() {

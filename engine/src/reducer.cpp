@@ -401,4 +401,15 @@ CommandResult startGame(const CaseDefinition& game, const PuzzleTypes& types) {
   return applyCommand(game, types, newGameState(), Command::start());
 }
 
+std::optional<HandClick> clickWithItem(const CaseDefinition& game, const GameState& state, const std::string& hotspot,
+                                       const std::string& held) {
+  const Hotspot* target = findVisibleHotspot(game, state, hotspot);
+  if (!target) return std::nullopt;
+  if (held.empty() || !state.holds(held)) return HandClick{Command::click(hotspot), false};
+  if (target->kind == "look") return HandClick{Command::use(held, hotspot), false};
+  return HandClick{Command::click(hotspot), true};
+}
+
+Json toJson(const HandClick& click) { return Json{{"command", toJson(click.command)}, {"keepsItem", click.keepsItem}}; }
+
 }  // namespace velmora

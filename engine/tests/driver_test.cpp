@@ -188,6 +188,14 @@ TEST_F(DriverTest, FailedStepsAreReportedAndTheReplayGoesOn) {
   }
 }
 
+// As on the page, the key in hand does not go into a door: the door is walked through instead.
+TEST_F(DriverTest, AUseStepOnADoorClicksItAndHadNoEffect) {
+  ReplayResult result = replayWalkthrough(game, types, {click("hall", "lamp"), use("key", "hall", "door")});
+  EXPECT_EQ(result.errors, std::vector<std::string>{"step 1: using key on door had no effect"});
+  EXPECT_EQ(result.state.scene, "study");
+  EXPECT_TRUE(result.state.holds("key"));
+}
+
 TEST_F(DriverTest, InputsForAPuzzleThatDidNotOpenAreNotSent) {
   ReplayResult result = replayWalkthrough(game, types, {click("hall", "lamp", {{"safe", {"1", "2"}}})});
   EXPECT_EQ(result.state.puzzleState("safe"), nullptr);

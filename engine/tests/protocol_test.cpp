@@ -19,7 +19,9 @@ using namespace velmora::authoring;
 namespace {
 
 Json readFixture(const std::string& name) {
-  std::ifstream in(std::string(VELMORA_FIXTURES) + "/" + name);
+  std::string path = VELMORA_FIXTURES;
+  path.append("/").append(name);
+  std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
   return Json::parse(text.str());
@@ -155,6 +157,8 @@ std::vector<QueryCase> queryCases() {
       {"visibleHotspots", Json::object(), {"coat", "cabinet", "closet_door", "garden_door"}, "", "id"},
       {"visibleHotspots", {{"scene", "study"}}, {"desk", "drawer"}, "", "id"},
       {"clickActions", {{"hotspot", "coat"}}, Json::parse(R"([{"give":"torch"},{"say":"A torch hangs in a coat pocket."}])")},
+      {"clickWithItem", {{"hotspot", "coat"}, {"held", "torch"}}, "click", "/command/type"},  // the torch is not held yet
+      {"clickWithItem", {{"hotspot", "drawer"}}, nullptr},  // not in this scene
       {"isZoomTarget", {{"scene", "closet"}}, true},
       {"objectiveList", Json::object(), Json::parse(R"([{"text":"Search the house.","done":false}])")},
       {"hintText", Json::object(), "Search the desk in the study."},
@@ -202,6 +206,8 @@ std::vector<QueryCase> queryCases() {
       {"activeMembers", talk, {"inspector"}},
       {"topicAsker", {{"puzzle", "talk_hale"}, {"topic", "safe"}}, "inspector"},
       {"askers", talk, {"inspector"}},
+      {"lockHint", {{"puzzle", "safe_keypad"}, {"puzzleState", {{"fails", 3}}}}, "Perhaps the gardener knows."},
+      {"lockHint", {{"puzzle", "safe_keypad"}}, ""},
       {"replayWalkthrough", {{"walkthrough", readFixture("small_walkthrough.json")}}, "solved", "/state/ended"},
       {"replayWalkthrough", {{"walkthrough", readFixture("small_walkthrough.json")}}, Json::array(), "/errors"},
       {"walkthroughPrefix", {{"walkthrough", readFixture("small_walkthrough.json")}, {"target", "closet"}}, Json::array()},

@@ -104,6 +104,27 @@ const Json kQuestioning = Json::parse(R"({
     {"question": "q2", "options": ["a", "b"], "correct": 0, "right": "r", "wrong": "w"}
   ]})");
 
+// The hint joins the failure text from the `hintAfter`-th failure on (3 when not a count).
+TEST(PuzzleLocks, TheHintShowsOnceTheFailuresReachTheThreshold) {
+  struct Case {
+    Json params;
+    Json state;
+    const char* hint;
+  };
+  const Json two = {{"hint", "h"}, {"hintAfter", 2}};
+  for (const Case& c : std::vector<Case>{{two, {{"fails", 1}}, ""},
+                                         {two, {{"fails", 2}}, "h"},
+                                         {{{"hint", "h"}}, {{"fails", 2}}, ""},
+                                         {{{"hint", "h"}}, {{"fails", 3}}, "h"},
+                                         {{{"hint", "h"}, {"hintAfter", "x"}}, {{"fails", 3}}, "h"},
+                                         {{{"hint", "h"}, {"hintAfter", 0}}, Json::object(), "h"},
+                                         {{{"hintAfter", 0}}, {{"fails", 9}}, ""},
+                                         {two, {{"fails", "many"}}, ""}}) {
+    SCOPED_TRACE(c.params.dump() + " " + c.state.dump());
+    EXPECT_EQ(lockHint(c.params, c.state), c.hint);
+  }
+}
+
 TEST(PuzzleDialogue, WrongRepeatedRightDoneThenNothing) {
   Played played = play("dialogue", kQuestioning, {1, 1, 0, 2, 0, 0, 1});
   EXPECT_EQ(played.outcomes,

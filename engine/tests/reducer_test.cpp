@@ -367,6 +367,31 @@ TEST_F(ReducerTest, DocActionReportsItsCaptionOrAnEmptyOne) {
   EXPECT_EQ(r.events[1].caption, "");
 }
 
+// An object takes the item in hand; a door keeps it; an item not held is an empty hand.
+TEST_F(ReducerTest, ClickWithAnItemInHand) {
+  struct Case {
+    const char* hotspot;
+    const char* held;
+    const char* command;
+    bool keepsItem;
+  };
+  const GameState s = with({}, {"key"});
+  for (const Case& c : std::vector<Case>{{"lamp", "key", "use", false},
+                                         {"door", "key", "click", true},
+                                         {"lamp", "", "click", false},
+                                         {"lamp", "map", "click", false}}) {
+    SCOPED_TRACE(std::string(c.hotspot) + " " + c.held);
+    auto click = clickWithItem(game, s, c.hotspot, c.held);
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->command.type, c.command);
+    EXPECT_EQ(click->keepsItem, c.keepsItem);
+    if (click->command.type == "use") {
+      EXPECT_EQ(click->command.item, "key");
+    }
+  }
+  EXPECT_FALSE(clickWithItem(game, s, "ghost", "key"));  // hidden by its condition
+}
+
 TEST(CommandJson, ReadsAndWritesEachType) {
   const char* lines[] = {
       R"({"type":"start"})",

@@ -2,7 +2,7 @@
 // state (mirrored by the core session, which answers every rule), the presentation state the core
 // knows nothing of, and the players and platform.
 
-import type { CommandResult, Game, GameState, Hit, Translator, VelmoraCore } from '$core';
+import type { CommandResult, Game, GameState, HandClick, Hit, Translator, VelmoraCore } from '$core';
 import type { Command } from '$core';
 import { createPlayers, playEffect, playVoice } from '../audio';
 import { createPreloader } from '../boot/preload';
@@ -208,17 +208,12 @@ export class Runtime implements GameRuntime {
 
   clickHotspot(id: string): void {
     if (this.modals.length > 0) return;
-    const hotspot = this.game.scenes[this.state.scene]?.hotspots.find((entry) => entry.id === id);
-    if (hotspot === undefined) return;
+    // the engine decides: an object takes the held item, a door or close-up leaves it in hand
+    const click = this.query<HandClick | null>('clickWithItem', { hotspot: id, held: this.held });
+    if (click === null) return;
     this.playEffect('select');
-    const item = this.held;
-    // a held item stays in hand through doors and close-ups; only an object takes it
-    if (item !== '' && hotspot.kind === 'look') {
-      this.dropHeld();
-      this.dispatch({ type: 'use', item, hotspot: id });
-    } else {
-      this.dispatch({ type: 'click', hotspot: id });
-    }
+    if (!click.keepsItem) this.dropHeld();
+    this.dispatch(click.command);
   }
 
   takeExit(dir: ExitDir): void {
@@ -282,6 +277,7 @@ export class Runtime implements GameRuntime {
         return runtime.state.puzzles[id] as PuzzleState | undefined;
       },
       send: (input) => this.sendPuzzleInput(id, input),
+      lockHint: () => this.query<string>('lockHint', { puzzle: id }),
       close: () => this.closePuzzle(id),
       release: () => this.#outcomeListeners.delete(listener),
     };

@@ -161,6 +161,8 @@ export interface PuzzleBinding<Params = Record<string, unknown>, PuzzleState = u
   readonly state: PuzzleState | undefined;
   /** Sends one input record (a "puzzle" command). */
   send(input: unknown): boolean;
+  /** The hint key a lock adds to its failure text after enough failures (the engine's rule); '' before. */
+  lockHint(): string;
   /** Removes the puzzle's dialog. */
   close(): void;
   /** Stops the outcome callback (call it when the view goes away). */

@@ -5,12 +5,14 @@
 //   velmora-cli case                                      the shipped case, prepared, as JSON
 //   velmora-cli strings [--locale CODE]                   the shipped case's text table as JSON
 //   velmora-cli check-locales [TABLE.json ...]            compares translations with the English table
+//   velmora-cli check [--case FILE [--prepare]] [--json] [--budget N] [--strict]
+//                                                         explores the case for dead ends and hints that lie
 //
 // Without --case the shipped case is played, prepared (its texts are keys) and with its own
 // walkthrough. A --case file is read as it stands, its text fields passed through untranslated so
 // that events carry the authored English lines, unless --prepare turns them into keys first.
 // Exit status: 0 on success, 1 when a file cannot be read or is no valid case or walkthrough, 2 for
-// a usage error.
+// a usage error. `check` exits 1 when it finds an error (and with --strict a warning too).
 
 #include <fstream>
 #include <iostream>
@@ -19,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "check.hpp"
 #include "velmora/content/quorril.hpp"
 #include "velmora/content/text.hpp"
 #include "velmora/engine/engine.hpp"
@@ -33,21 +36,34 @@ constexpr const char* kUsage =
     "       velmora-cli replay [--case FILE [--prepare]] [WALKTHROUGH.json]\n"
     "       velmora-cli case\n"
     "       velmora-cli strings [--locale CODE]\n"
-    "       velmora-cli check-locales [TABLE.json ...]\n";
-
-struct Options {
-  std::string mode;
-  std::string casePath;
-  bool prepare = false;
-  std::string locale = "en-US";
-  std::vector<std::string> rest;
-};
+    "       velmora-cli check-locales [TABLE.json ...]\n"
+    "       velmora-cli check [--case FILE [--prepare]] [--json] [--budget N] [--strict]\n";
 
 // Problems that end the program before or instead of a session.
 struct Failure {
   int status;
   std::string message;
 };
+
+struct Options {
+  std::string mode;
+  std::string casePath;
+  bool prepare = false;
+  std::string locale = "en-US";
+  bool json = false;
+  bool strict = false;
+  std::optional<std::size_t> budget;
+  std::vector<std::string> rest;
+};
+
+// A positive whole number of states, at most a hundred million.
+std::size_t budgetArg(const std::string& text) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+    throw Failure{2, "velmora-cli: --budget needs a whole number of states from 1 to 999999999\n"};
+  std::size_t n = std::stoul(text);
+  if (n == 0) throw Failure{2, "velmora-cli: --budget needs a whole number of states from 1 to 999999999\n"};
+  return n;
+}
 
 Options parseOptions(int argc, char** argv) {
   if (argc < 2) throw Failure{2, kUsage};
@@ -60,6 +76,13 @@ Options parseOptions(int argc, char** argv) {
       options.casePath = argv[++i];
     } else if (arg == "--prepare") {
       options.prepare = true;
+    } else if (arg == "--json" && options.mode == "check") {
+      options.json = true;
+    } else if (arg == "--strict" && options.mode == "check") {
+      options.strict = true;
+    } else if (arg == "--budget" && options.mode == "check") {
+      if (i + 1 >= argc) throw Failure{2, "velmora-cli: --budget needs a number of states\n"};
+      options.budget = budgetArg(argv[++i]);
     } else if (arg == "--locale") {
       if (i + 1 >= argc) throw Failure{2, "velmora-cli: --locale needs a language code\n"};
       options.locale = argv[++i];
@@ -74,7 +97,7 @@ Options parseOptions(int argc, char** argv) {
     if (!options.casePath.empty() || options.prepare) throw Failure{2, kUsage};
     return options;
   }
-  if (mode != "run" && mode != "replay" && mode != "case" && mode != "strings") throw Failure{2, kUsage};
+  if (mode != "run" && mode != "replay" && mode != "case" && mode != "strings" && mode != "check") throw Failure{2, kUsage};
   if (options.prepare && options.casePath.empty()) throw Failure{2, "velmora-cli: --prepare goes with --case\n"};
   bool shippedOnly = mode == "case" || mode == "strings";
   if (shippedOnly && !options.casePath.empty()) throw Failure{2, kUsage};
@@ -159,6 +182,47 @@ int checkLocales(const std::vector<std::string>& files) {
 
 bool blank(const std::string& line) { return line.find_first_not_of(" \t\r\n") == std::string::npos; }
 
+// The case to check: the shipped one, or a file read as `run` reads it.
+int check(const Options& options) {
+  velmora::Session session = openSession(options);
+  velmora::check::Options settings;
+  if (options.budget) settings.budget = *options.budget;
+  // the shipped case keeps a few findings on purpose; a case file is checked in full
+  if (options.casePath.empty()) settings.allow = velmora::quorril::checkAllowList();
+  velmora::check::Report report = velmora::check::checkCase(session.game(), session.types(), settings);
+  bool failed = false;
+  for (const auto& finding : report.findings) {
+    bool error = velmora::check::isError(finding.kind);
+    failed = failed || error || options.strict;
+    if (options.json) {
+      print(velmora::check::toJson(finding));
+      continue;
+    }
+    std::cout << finding.kind << (error ? "" : " (warning)") << ": " << finding.message << "\n";
+    if (!finding.path.empty()) {
+      std::cout << "  path:";
+      for (std::size_t i = 0; i < finding.path.size(); ++i)
+        std::cout << (i == 0 ? " " : "; ") << velmora::check::describe(finding.path[i]);
+      std::cout << "\n";
+    }
+  }
+  const auto& s = report.summary;
+  if (options.json) {
+    print(Json{{"summary", velmora::check::toJson(s)}});
+  } else {
+    std::cout << s.states << " states, "
+              << (s.exhaustive ? "explored exhaustively"
+                               : "search stopped at the budget, then " + std::to_string(s.walks) + " random playthroughs")
+              << "\n";
+    std::cout << "best score: " << (s.bestScore < 0 ? std::string("none (no ending)") : std::to_string(s.bestScore)) << "\n";
+    for (const auto& route : s.endings) std::cout << "ending " << route.ending << ": " << route.commands << " commands after the start\n";
+    std::cout << report.findings.size() << " finding(s)";
+    if (s.allowed > 0) std::cout << ", " << s.allowed << " allowed by the case";
+    std::cout << "\n";
+  }
+  return failed ? 1 : 0;
+}
+
 int run(velmora::Session& session) {
   std::string line;
   while (std::getline(std::cin, line)) {
@@ -188,6 +252,7 @@ int main(int argc, char** argv) {
       print(velmora::caseToJson(shippedCase().game));
       return 0;
     }
+    if (options.mode == "check") return check(options);
     velmora::Session session = openSession(options);
     return options.mode == "run" ? run(session) : replay(session, options.rest);
   } catch (const Failure& failure) {

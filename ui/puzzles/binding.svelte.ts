@@ -13,16 +13,10 @@ export function usePuzzle<Params = Record<string, unknown>, State = unknown>(
   return binding;
 }
 
-/** The failure text of a lock, with its hint once the failures reach `hintAfter` (3 when absent). */
-export function failureText(
-  t: (key: string) => string,
-  fail: string | undefined,
-  hint: string | undefined,
-  fails: number,
-  hintAfter: number | undefined,
-): string {
+/** The failure text of a lock, with the hint the engine says it shows by now ('' for none). */
+export function failureText(t: (key: string) => string, fail: string | undefined, hint: string): string {
   const parts = [fail ? t(fail) : ''];
-  if (hint && fails >= (hintAfter ?? 3)) parts.push(t(hint));
+  if (hint !== '') parts.push(t(hint));
   return parts.filter((part) => part !== '').join(' ');
 }
 

@@ -158,6 +158,35 @@ for (const c of shipped) {
   fs.rmSync(dir, { recursive: true });
 }
 
+// ─── check: exit status by what is found, one JSON object a line with --json ────────────────────
+
+const checkFixtures = path.join(__dirname, 'fixtures');
+const checks = [
+  { name: 'check of a clean case', file: 'clean.json', status: 0, findings: [] },
+  {
+    name: 'check finds a dead end',
+    file: 'consumed_item.json',
+    status: 1,
+    findings: [{ kind: 'dead-end', path: [{ type: 'start' }, { type: 'click', hotspot: 'box' }, { type: 'use', item: 'key', hotspot: 'drawer' }] }],
+  },
+  { name: 'check: an unreachable branch is a warning', file: 'unreachable_branch.json', status: 0, findings: [{ kind: 'unreachable', path: [] }] },
+  { name: 'check --strict: a warning fails', file: 'unreachable_branch.json', extra: ['--strict'], status: 1, findings: [{ kind: 'unreachable' }] },
+];
+
+for (const c of checks) {
+  const result = cliRun(['check', '--case', path.join(checkFixtures, c.file), '--json', ...(c.extra ?? [])], '');
+  if (result.status !== c.status) fail(c.name, `exit status ${result.status}, expected ${c.status}: ${result.stderr}`);
+  const lines = result.stdout.trim().split('\n').map((line) => JSON.parse(line));
+  const summary = lines.pop();
+  if (!matches(lines, c.findings)) fail(c.name, `findings ${JSON.stringify(lines)}`);
+  if (!matches(summary, { summary: { exhaustive: true, endings: { solved: 3 } } })) fail(c.name, `summary ${JSON.stringify(summary)}`);
+}
+{
+  const text = cliRun(['check', '--case', path.join(checkFixtures, 'consumed_item.json')], '');
+  if (!/^dead-end: after "use key on drawer"/m.test(text.stdout) || !/explored exhaustively/.test(text.stdout))
+    fail('check as text', text.stdout);
+}
+
 // ─── bad invocations ─────────────────────────────────────────────────────────────────────────────
 
 const invocations = [
@@ -170,6 +199,11 @@ const invocations = [
   { name: 'missing case file', args: ['run', '--case', path.join(fixtures, 'no_such_case.json')], status: 1 },
   { name: 'case that is no case', args: ['run', '--case', walkthroughFile], status: 1 },
   { name: 'walkthrough that is no walkthrough', args: ['replay', '--case', caseFile, caseFile], status: 1 },
+  { name: 'check with a budget that is no number', args: ['check', '--budget', 'many'], status: 2 },
+  { name: 'check with a budget of nothing', args: ['check', '--budget', '0'], status: 2 },
+  { name: 'check with a stray argument', args: ['check', 'quorril'], status: 2 },
+  { name: 'json outside check', args: ['run', '--json'], status: 2 },
+  { name: 'check of a case that is no case', args: ['check', '--case', walkthroughFile], status: 1 },
 ];
 
 for (const c of invocations) {

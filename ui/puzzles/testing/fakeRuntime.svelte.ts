@@ -4,7 +4,28 @@
 import { flushSync, mount, unmount, type Component } from 'svelte';
 import type { VelmoraCore } from '$core';
 import type { GameRuntime, KeyHandler } from '$runtime/game/types';
+import { loadCore } from '../../../core/tests/support/load-core.mjs';
 import Harness from './Harness.svelte';
+
+const core = (await loadCore()) as VelmoraCore;
+
+/** The engine's own answer to "lockHint" for a puzzle's params and state, from a one-room case. */
+function engineLockHint(params: Record<string, unknown>, puzzleState: unknown): string {
+  const room = { name: 'r', image: 'r.webp', hotspots: [] };
+  const game = new core.Game(
+    JSON.stringify({
+      id: 'fake', title: 't', subtitle: 's', start: { scene: 'r' }, scenes: { r: room }, items: {}, combos: [],
+      generic: { use: [], combine: [] }, documents: {}, puzzles: {}, objectives: [], hints: [], ranks: [],
+      notes: { title: 'n' }, rules: {},
+    }),
+  );
+  try {
+    const args = { params, puzzleState: puzzleState ?? {} };
+    return JSON.parse(game.query('lockHint', JSON.stringify(args))) as string;
+  } finally {
+    game.delete();
+  }
+}
 
 export interface Answer {
   outcome?: string;
@@ -82,6 +103,7 @@ export class FakeRuntime {
         if (answer?.outcome !== undefined) onOutcome?.(answer.outcome);
         return answer?.outcome !== undefined;
       },
+      lockHint: () => engineLockHint(puzzle.params, runtime.state.puzzles[id]),
       close: () => void this.closed.push(id),
       release: () => undefined,
     };

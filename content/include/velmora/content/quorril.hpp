@@ -31,6 +31,8 @@ PuzzleType phonePuzzleType();
 PuzzleTypes puzzleTypes();
 // The reference solution, 41 steps from a new game to the ending.
 std::vector<WalkthroughStep> walkthrough();
+// Findings of `velmora-cli check` that the case keeps on purpose, one "kind: message  # reason" each.
+const std::vector<std::string>& checkAllowList();
 // The case's translations, locale code to table ("de-DE", "ru-RU"), in code order; English is the
 // table prepareCase collects. Parsed once.
 const std::vector<std::pair<std::string, StringTable>>& locales();

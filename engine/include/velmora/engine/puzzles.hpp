@@ -53,6 +53,12 @@ using PuzzleTypes = std::map<std::string, PuzzleType>;
 // The four built-in types. A case package merges its own types over this table.
 const PuzzleTypes& builtinPuzzleTypes();
 
+// A lock (a keypad, the phone's PIN screen) adds its `hint` to the failure text once the failures in
+// its state (`fails`) reach `hintAfter`, 3 when the params give no whole number from 0 up.
+long long lockHintAfter(const Json& params);
+// The lock's hint text when the failures have reached that number, else "" (also without a hint).
+std::string lockHint(const Json& params, const Json& puzzleState);
+
 // ─── 3. Talk ─────────────────────────────────────────────────────────────────────────────────────
 
 // The topics (records of params.topics), in list order, not yet asked, whose `if` holds and whose

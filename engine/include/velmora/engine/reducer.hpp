@@ -4,6 +4,7 @@
 //   1. Commands   Command and its JSON form
 //   2. Events     GameEvent and its JSON form
 //   3. Reducer    CommandResult, applyCommand, startGame
+//   4. The hand   clickWithItem: the command a click becomes while an item is held
 //
 // applyCommand is a pure state machine: the case, the puzzle types, a state and a command in; a new
 // state, the events in the order they happened and `ok` out. It reads no clock, no random source and
@@ -11,6 +12,7 @@
 // a copy, the caller keeps its previous state.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,5 +93,22 @@ CommandResult applyCommand(const CaseDefinition& game, const PuzzleTypes& types,
 
 // A "start" command on a new game state.
 CommandResult startGame(const CaseDefinition& game, const PuzzleTypes& types);
+
+// ─── 4. The hand ─────────────────────────────────────────────────────────────────────────────────
+
+// What a click on a hotspot does while the player holds an item: an object ("look") takes a use of
+// the item and the hand is emptied; a door or a close-up is simply clicked and the item stays in
+// hand, so that it can be carried to the object it is meant for.
+struct HandClick {
+  Command command;
+  bool keepsItem = false;  // the item is still in hand after the command
+};
+
+// The click on the first visible hotspot of the current scene with that id, with `held` in hand
+// ("" for an empty hand; an item that is not in the inventory counts as an empty hand). nullopt
+// when the current scene shows no such hotspot.
+std::optional<HandClick> clickWithItem(const CaseDefinition& game, const GameState& state, const std::string& hotspot,
+                                       const std::string& held);
+Json toJson(const HandClick& click);
 
 }  // namespace velmora

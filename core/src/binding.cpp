@@ -29,6 +29,7 @@
 #include "velmora/content/text.hpp"
 #include "velmora/engine/engine.hpp"
 #include "velmora/engine/protocol.hpp"
+#include "velmora/render/queries.hpp"
 
 namespace velmora {
 
@@ -85,7 +86,7 @@ class GameCore {
   // types are the built-in ones and the shipped case's phone.
   std::string load(const std::string& caseJson) {
     return guarded([&] {
-      session_.emplace(caseFromJson(parsed(caseJson, "case")), quorril::puzzleTypes());
+      session_.emplace(caseFromJson(parsed(caseJson, "case")), quorril::puzzleTypes(), renderQueries());
       return std::string();
     });
   }
@@ -160,7 +161,7 @@ class GameCore {
 
   std::string play(const CaseDefinition& authored) {
     PreparedCase prepared = prepareCase(authored, quorril::puzzleTypes(), builtinInterfaceTable());
-    session_.emplace(std::move(prepared.game), quorril::puzzleTypes());
+    session_.emplace(std::move(prepared.game), quorril::puzzleTypes(), renderQueries());
     strings_ = std::move(prepared.strings);
     return std::string();
   }
@@ -259,7 +260,11 @@ std::string shippedWalkthrough() {
   return guarded([] { return dumped(toJson(quorril::walkthrough())); });
 }
 
-std::string queryNames() { return dumped(Json(Session::queryNames())); }
+std::string queryNames() {
+  Json names(Session::queryNames());
+  for (const auto& entry : renderQueries()) names.push_back(entry.first);
+  return dumped(names);
+}
 
 }  // namespace
 

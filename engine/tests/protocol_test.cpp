@@ -108,7 +108,6 @@ std::vector<QueryCase> queryCases() {
   const Json talk = {{"puzzle", "talk_hale"}};
   SeededRandom draw = seededRandom(2654435769u);
   Json draws = Json::array({draw(), draw()});
-  Polygon triangle{{0, 0}, {10, 0}, {10, 10}};
   return {
       {"conditionHolds", {{"condition", {"arrived", "!has:torch"}}}, true},
       {"conditionHolds", Json::object(), true},
@@ -144,8 +143,6 @@ std::vector<QueryCase> queryCases() {
       {"anchorPoint", {{"hotspot", "safe"}, {"n", 4}}, nullptr},
       {"solveLinearSystem", {{"A", {{2, 0}, {0, 4}}}, {"b", {2, 2}}}, {1.0, 0.5}},
       {"solveLinearSystem", {{"a", {{1}}}, {"b", {3}}}, {3.0}},
-      {"homographyMatrix", {{"w", 100}, {"h", 50}, {"points", Json::parse("[[0,0],[100,0],[100,50],[0,50]]")}},
-       {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}},
       {"saveVersion", Json::object(), 2},
       {"wrapSave", Json::object(), "hall", "/state/scene"},
       {"wrapSave", {{"state", {{"scene", "garden"}}}}, 2, "/version"},
@@ -168,8 +165,6 @@ std::vector<QueryCase> queryCases() {
       {"mergeStates", {{"current", {{"scene", "garden"}}}, {"replayed", hallState()}}, "garden", "/scene"},
       {"seededRandom", {{"seed", 0}, {"count", 2}}, draws},
       {"seededRandom", {{"seed", 7}, {"count", 0}}, Json::array()},
-      {"wobble", {{"polygon", Json::parse("[[0,0],[10,0],[10,10]]")}, {"seed", 1}, {"step", 5}},
-       toJson(wobble(triangle, 1, 5))},
   };
 }
 
@@ -260,8 +255,6 @@ std::vector<FaultCase> faultCases() {
        "solveLinearSystem.A: expected a square matrix"},
       {"vector of another size", q("solveLinearSystem", {{"A", {{1}}}, {"b", {1, 2}}}),
        "solveLinearSystem.b: expected as many numbers as A has rows"},
-      {"wobble without a step", q("wobble", {{"polygon", Json::parse("[[0,0],[1,0],[1,1]]")}, {"seed", 1}, {"step", 0}}),
-       "wobble.step: expected a positive number"},
       {"replayed state of a wrong type", q("mergeStates", {{"replayed", {{"ticks", "many"}}}}),
        "mergeStates.replayed.ticks: expected a number"},
       {"walkthrough that is no list", q("replayWalkthrough", {{"walkthrough", "all"}}),

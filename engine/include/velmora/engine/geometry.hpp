@@ -1,10 +1,11 @@
-// Plane geometry of scenes: exit regions, polygon tests, hit testing, anchor points, homographies.
+// Plane geometry of scenes: exit regions, polygon tests, hit testing, anchor points, the linear
+// solver (the render library maps surfaces with it).
 //
 // Sections
 //   1. Values      Box, Hit, exitRegion
 //   2. Polygons    pointInPolygon, boundingBox, distanceToPolygon
 //   3. Scenes      hitTest, anchorPoint
-//   4. Surfaces    solveLinearSystem, homographyMatrix
+//   4. Solver      solveLinearSystem
 //
 // Points are normalised photo coordinates (x 0 at the left to 1 at the right, y 0 at the top to 1 at
 // the bottom) unless a function says it works in any unit. Everything here is pure.
@@ -58,13 +59,10 @@ std::optional<Hit> hitTest(const CaseDefinition& game, const GameState& state, P
 std::optional<Point> anchorPoint(const CaseDefinition& game, const GameState& state, const std::string& hotspotId,
                                  int samples = 32);
 
-// ─── 4. Surfaces ─────────────────────────────────────────────────────────────────────────────────
+// ─── 4. Solver ───────────────────────────────────────────────────────────────────────────────────
 
 // x with A x = b, by Gauss-Jordan elimination with partial pivoting. A zero pivot yields non-finite
 // numbers; callers pass real quadrilaterals. Throws CaseFault when the sizes do not match.
 std::vector<double> solveLinearSystem(std::vector<std::vector<double>> a, std::vector<double> b);
-// The CSS matrix3d (16 numbers, column by column) that maps a w × h element onto the quadrilateral
-// top-left, top-right, bottom-right, bottom-left (pixels; a missing point counts as (0, 0)).
-std::array<double, 16> homographyMatrix(double w, double h, const std::vector<Point>& points);
 
 }  // namespace velmora

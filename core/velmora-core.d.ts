@@ -86,6 +86,13 @@ export interface Game {
   query(name: string, argsJson?: string): string;
   /** JSON of the `Hit` under a normalised point of the current scene, or "null". Cheap: for every pointer move. */
   hitTest(x: number, y: number): string;
+  /**
+   * JSON of the `Hit` under the scene view's pointer, or "null": the point (bx, by) in the unzoomed
+   * photo box of bw × bh pixels tests the exits' arrows and regions, the point (sx, sy) in the
+   * zoomed stage of sw × sh pixels the visible hotspots, and a `reach` above 0 (a finger, in stage
+   * pixels) the nearest hotspot within it. One call per pointer move.
+   */
+  hitStage(bx: number, by: number, bw: number, bh: number, sx: number, sy: number, sw: number, sh: number, reach: number): string;
   /** JSON of the case being played (prepared: its text fields hold text keys). */
   caseJson(): string;
   /** JSON of the English text table of a case prepared here (`shipped`, `authored`); "{}" otherwise. */

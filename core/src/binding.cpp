@@ -77,6 +77,13 @@ Json parsed(const std::string& text, const char* what, Json fallback = nullptr) 
 // JSON text; odd bytes in a case's texts are replaced rather than ending the session.
 std::string dumped(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+// A hit as JSON text, or "null". Hit tests run on every pointer move, so the two fields are written
+// directly: a JSON record costs more to build and write than the hit test of a busy scene.
+std::string hitText(const std::optional<Hit>& hit) {
+  if (!hit) return "null";
+  return R"({"kind":")" + hit->kind + R"(","id":)" + dumped(Json(hit->id)) + "}";
+}
+
 // ─── 2. GameCore ─────────────────────────────────────────────────────────────────────────────────
 
 // The session the page talks to. game.post.js wraps it as `Game`; the page never sees it bare.
@@ -138,14 +145,21 @@ class GameCore {
     });
   }
 
-  // The exit or hotspot under a normalised point, as JSON text, or "null". Called on every pointer
-  // move, so it goes straight to the geometry, and writes the two fields of the hit itself: a JSON
-  // record costs more to build and write than the hit test of a busy scene.
+  // The exit or hotspot under a normalised point, as JSON text, or "null"; straight to the geometry.
   std::string hitTest(double x, double y) const {
     return guarded([&] {
-      auto hit = velmora::hitTest(session().game(), session().state(), Point{x, y});
-      if (!hit) return std::string("null");
-      return R"({"kind":")" + hit->kind + R"(","id":)" + dumped(Json(hit->id)) + "}";
+      return hitText(velmora::hitTest(session().game(), session().state(), Point{x, y}));
+    });
+  }
+
+  // What the scene view's pointer is on (velmora::hitStage): the point and size of the unzoomed
+  // photo box, of the zoomed stage, and the touch reach in stage pixels (0 for a mouse). The view's
+  // one call per pointer move, as plain numbers, with the hit written as hitTest writes it.
+  std::string hitStage(double bx, double by, double bw, double bh, double sx, double sy, double sw, double sh,
+                       double reach) const {
+    return guarded([&] {
+      StagePoint at{Point{bx, by}, Point{bw, bh}, Point{sx, sy}, Point{sw, sh}};
+      return hitText(velmora::hitStage(session().game(), session().state(), at, reach));
     });
   }
 
@@ -283,7 +297,8 @@ EMSCRIPTEN_BINDINGS(velmora_core) {
       .function("state", &GameCore::state)
       .function("setState", &GameCore::setState)
       .function("query", &GameCore::query)
-      .function("hitTest", &GameCore::hitTest);
+      .function("hitTest", &GameCore::hitTest)
+      .function("hitStage", &GameCore::hitStage);
   emscripten::class_<TranslatorCore>("TranslatorCore")
       .constructor<>()
       .function("load", &TranslatorCore::load)

@@ -72,6 +72,10 @@ class Game {
     return velmoraAnswer(this.core.hitTest(x, y));
   }
 
+  hitStage(bx, by, bw, bh, sx, sy, sw, sh, reach) {
+    return velmoraAnswer(this.core.hitStage(bx, by, bw, bh, sx, sy, sw, sh, reach));
+  }
+
   // Frees the session's memory in the module; the Game is unusable afterwards.
   delete() {
     this.core.delete();

@@ -3,7 +3,7 @@
 // Sections
 //   1. Values      exitRegion and the JSON forms
 //   2. Polygons    pointInPolygon, boundingBox, distanceToPolygon
-//   3. Scenes      hitTest, anchorPoint
+//   3. Scenes      hitTest, hitStage, anchorPoint
 //   4. Solver      solveLinearSystem
 #include "velmora/engine/geometry.hpp"
 
@@ -112,6 +112,53 @@ std::optional<Hit> hitTest(const CaseDefinition& game, const GameState& state, P
     if (pointInPolygon(hotspot->shape, point)) return Hit{"hotspot", hotspot->id};
   }
   return std::nullopt;
+}
+
+std::optional<Box> exitArrowBox(const std::string& dir, double width, double height) {
+  const std::optional<Box> region = exitRegion(dir);
+  if (!region) return std::nullopt;
+  constexpr double kSlop = 10.5;
+  const double cx = (region->x0 + region->x1) / 2 * width;
+  const double cy = (region->y0 + region->y1) / 2 * height;
+  // The chevrons' extents around their anchors: 14 × 28 px pointing sideways, 28 × 12.6 px down.
+  if (dir == "left") return Box{25 - 7 - kSlop, cy - 14 - kSlop, 25 + 7 + kSlop, cy + 14 + kSlop};
+  if (dir == "right") return Box{width - 28.5 - 7 - kSlop, cy - 14 - kSlop, width - 28.5 + 7 + kSlop, cy + 14 + kSlop};
+  const double ay = height - 28.5;
+  return Box{cx - 14 - kSlop, ay - 5.6 - kSlop, cx + 14 + kSlop, ay + 7 + kSlop};
+}
+
+std::optional<Hit> hitStage(const CaseDefinition& game, const GameState& state, const StagePoint& at, double reach) {
+  const Scene* scene = findScene(game, state.scene);
+  if (scene == nullptr) return std::nullopt;
+  const double bw = at.boxSize[0], bh = at.boxSize[1];
+  for (const Exit& exit : scene->exits) {
+    const std::optional<Box> region = exitRegion(exit.dir);
+    if (!region) continue;
+    const Box scaled{region->x0 * bw, region->y0 * bh, region->x1 * bw, region->y1 * bh};
+    if (boxContains(*exitArrowBox(exit.dir, bw, bh), at.box) || boxContains(scaled, at.box)) return Hit{"exit", exit.dir};
+  }
+  const double sw = at.stageSize[0], sh = at.stageSize[1];
+  if (!(sw > 0 && sh > 0)) return std::nullopt;
+  const std::vector<const Hotspot*> hotspots = visibleHotspots(game, state);
+  const Point point{at.stage[0] / sw, at.stage[1] / sh};
+  for (const Hotspot* hotspot : hotspots) {
+    if (pointInPolygon(hotspot->shape, point)) return Hit{"hotspot", hotspot->id};
+  }
+  if (!(reach > 0)) return std::nullopt;
+  // Distances in stage pixels, so that the reach stays a finger's width at every zoom.
+  const Hotspot* best = nullptr;
+  double bestDistance = reach;
+  Polygon pixels;
+  for (const Hotspot* hotspot : hotspots) {
+    pixels.clear();
+    for (const Point& p : hotspot->shape) pixels.push_back({p[0] * sw, p[1] * sh});
+    const double d = distanceToPolygon(pixels, at.stage);
+    if (d < bestDistance || (best == nullptr && d <= bestDistance)) {
+      best = hotspot;
+      bestDistance = d;
+    }
+  }
+  return best ? std::optional(Hit{"hotspot", best->id}) : std::nullopt;
 }
 
 std::optional<Point> anchorPoint(const CaseDefinition& game, const GameState& state, const std::string& hotspotId,

@@ -241,6 +241,11 @@ Json qRank(const Call& c) {
   return r ? toJson(*r) : Json(nullptr);
 }
 
+Json qHitStage(const Call& c) {
+  StagePoint at{c.point("box"), c.point("boxSize"), c.point("stage"), c.point("stageSize")};
+  return optionalJson(hitStage(c.game(), c.state(), at, c.opt("reach").numberOr(0)));
+}
+
 Json qAnchorPoint(const Call& c) {
   int samples = static_cast<int>(c.wholeIn(c.opt("samples", "n"), 32, 0, kMaxSamples));
   auto point = anchorPoint(c.game(), c.state(), c.text("hotspot"), samples);
@@ -342,6 +347,7 @@ const std::vector<std::pair<std::string, Handler>>& queryTable() {
       {"boundingBox", [](const Call& c) { return toJson(boundingBox(c.polygon("polygon"))); }},
       {"distanceToPolygon", [](const Call& c) { return Json(distanceToPolygon(c.polygon("polygon"), c.point("point"))); }},
       {"hitTest", [](const Call& c) { return optionalJson(hitTest(c.game(), c.state(), c.point("point"))); }},
+      {"hitStage", qHitStage},
       {"anchorPoint", qAnchorPoint},
       {"solveLinearSystem", qSolveLinearSystem},
       // Saves

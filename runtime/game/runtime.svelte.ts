@@ -27,6 +27,7 @@ import type {
   RuntimeOptions,
   Screen,
   Sparkle,
+  StagePoint,
   Toast,
 } from './types';
 
@@ -187,6 +188,12 @@ export class Runtime implements GameRuntime {
   hitTest(x: number, y: number): Hit | null {
     void this.state;
     return JSON.parse(this.session.hitTest(x, y)) as Hit | null;
+  }
+
+  hitStage({ box, boxSize, stage, stageSize }: StagePoint, reach: number): Hit | null {
+    void this.state;
+    const answer = this.session.hitStage(box[0], box[1], boxSize[0], boxSize[1], stage[0], stage[1], stageSize[0], stageSize[1], reach);
+    return JSON.parse(answer) as Hit | null;
   }
 
   itemView(id: string): ItemView {

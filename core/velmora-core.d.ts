@@ -60,6 +60,13 @@ export interface CommandResult {
   state: GameState;
 }
 
+/** A command's answer for the page: only the fields of the new state that differ from the old. */
+export interface CommandChanges {
+  ok: boolean;
+  events: GameEvent[];
+  changed: Partial<GameState>;
+}
+
 export interface Hit {
   kind: 'exit' | 'hotspot';
   /** The exit's direction or the hotspot's id. */
@@ -72,6 +79,8 @@ export interface Hit {
 export interface Game {
   /** Applies a command (JSON of a `Command`) and keeps the new state; JSON of a `CommandResult`. */
   apply(commandJson: string): string;
+  /** The same, answered as JSON of `CommandChanges`: what the page needs after each command. */
+  applyChanges(commandJson: string): string;
   /** A new game: the start command on a new game state; JSON of a `CommandResult`. */
   start(): string;
   /** JSON of the current `GameState`. */

@@ -38,7 +38,7 @@ function benches(game) {
     return () => game.query(name, text);
   };
   return [
-    { name: 'module/apply_click', run: () => game.apply(click) },
+    { name: 'module/apply_click', run: () => game.applyChanges(click) },
     { name: 'module/hit_test', run: () => game.hitTest(FLOOR_POINT[0], FLOOR_POINT[1]) },
     { name: 'module/anchor_point', run: query('anchorPoint', { hotspot: 'floor' }) },
     { name: 'module/find_route', run: query('findRoute', { target: LAST_ROOM }) },

@@ -121,6 +121,12 @@ class GameCore {
     return guarded([&] { return toJsonText(session().apply(commandFromJson(parsed(commandJson, "command")))); });
   }
 
+  // {"ok", "events", "changed"}: only the state's fields that the command changed; the page lays
+  // them over the state it has, and asks for the whole state only when it installs one.
+  std::string applyChanges(const std::string& commandJson) {
+    return guarded([&] { return session().applyForChanges(commandFromJson(parsed(commandJson, "command"))); });
+  }
+
   std::string start() {
     return guarded([&] { return toJsonText(session().apply(Command::start())); });
   }
@@ -293,6 +299,7 @@ EMSCRIPTEN_BINDINGS(velmora_core) {
       .function("caseJson", &GameCore::caseJson)
       .function("strings", &GameCore::strings)
       .function("apply", &GameCore::apply)
+      .function("applyChanges", &GameCore::applyChanges)
       .function("start", &GameCore::start)
       .function("state", &GameCore::state)
       .function("setState", &GameCore::setState)

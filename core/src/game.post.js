@@ -52,6 +52,10 @@ class Game {
     return velmoraAnswer(this.core.apply(commandJson));
   }
 
+  applyChanges(commandJson) {
+    return velmoraAnswer(this.core.applyChanges(commandJson));
+  }
+
   start() {
     return velmoraAnswer(this.core.start());
   }

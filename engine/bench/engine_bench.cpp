@@ -10,7 +10,7 @@
 // The engine figures are the ones the goals speak of (a click under 10 µs, an anchor point under
 // 150 µs, the worst walkthrough prefix under 50 ms). The module figures are their fair native
 // counterpart for core/bench/bench.mjs: the module parses every argument from text and writes every
-// answer as text, and a click's answer carries the whole state.
+// answer as text, and a click's answer carries the state's fields that it changed.
 
 #include <benchmark/benchmark.h>
 
@@ -125,7 +125,8 @@ Session lateSession() {
 void moduleApply(benchmark::State& run) {
   Session session = lateSession();
   const std::string command = dumped(toJson(Command::click(kClickTarget)));
-  for (auto _ : run) benchmark::DoNotOptimize(toJsonText(session.apply(commandFromJson(Json::parse(command)))));
+  // Answered as the page asks for it: the events and the state's fields that changed.
+  for (auto _ : run) benchmark::DoNotOptimize(session.applyForChanges(commandFromJson(Json::parse(command))));
 }
 
 void moduleHitTest(benchmark::State& run) {

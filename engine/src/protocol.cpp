@@ -399,6 +399,13 @@ CommandResult Session::apply(const Command& command) {
   return result;
 }
 
+std::string Session::applyForChanges(const Command& command) {
+  CommandResult result = applyCommand(game_, types_, state_, command);
+  std::string text = toChangesText(result, state_);
+  state_ = std::move(result.state);
+  return text;
+}
+
 Json Session::query(const std::string& name, const Json& args) const {
   if (!args.is_object()) throw CaseFault(name + ": args must be a record");
   for (const auto& [known, handler] : queryTable()) {

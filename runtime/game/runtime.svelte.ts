@@ -2,7 +2,7 @@
 // state (mirrored by the core session, which answers every rule), the presentation state the core
 // knows nothing of, and the players and platform.
 
-import type { CommandResult, Game, GameState, Hit, Translator, VelmoraCore } from '$core';
+import type { CommandChanges, CommandResult, Game, GameState, Hit, Translator, VelmoraCore } from '$core';
 import type { Command } from '$core';
 import { createPlayers, playEffect, playVoice } from '../audio';
 import { createPreloader } from '../boot/preload';
@@ -203,8 +203,9 @@ export class Runtime implements GameRuntime {
   // ─── Commands ─────────────────────────────────────────────────────────────────────────────────
 
   dispatch(command: Command): boolean {
-    const result = JSON.parse(this.session.apply(JSON.stringify(command))) as CommandResult;
-    this.#state = result.state;
+    const result = JSON.parse(this.session.applyChanges(JSON.stringify(command))) as CommandChanges;
+    // Only the fields the command changed cross from the core; a state with none keeps its value.
+    if (Object.keys(result.changed).length > 0) this.#state = { ...this.#state, ...result.changed };
     for (const event of result.events) applyEvent(this, event);
     void this.saveGame();
     return result.ok;

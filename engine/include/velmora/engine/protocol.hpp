@@ -39,6 +39,8 @@ class Session {
 
   // Applies the command to the current state and keeps the new one. Throws CaseFault.
   CommandResult apply(const Command& command);
+  // The same, answered as toChangesText: the events and only the state's fields that changed.
+  std::string applyForChanges(const Command& command);
   // Answers a query by name ("hitTest", "score", ...) with its arguments by name, against the
   // current state. Throws CaseFault for an unknown name, a malformed argument or a case fault.
   Json query(const std::string& name, const Json& args) const;

@@ -96,12 +96,13 @@ export interface Game {
   /** JSON of the `Hit` under a normalised point of the current scene, or "null". Cheap: for every pointer move. */
   hitTest(x: number, y: number): string;
   /**
-   * JSON of the `Hit` under the scene view's pointer, or "null": the point (bx, by) in the unzoomed
-   * photo box of bw × bh pixels tests the exits' arrows and regions, the point (sx, sy) in the
-   * zoomed stage of sw × sh pixels the visible hotspots, and a `reach` above 0 (a finger, in stage
-   * pixels) the nearest hotspot within it. One call per pointer move.
+   * What the scene view's pointer is on: the point (bx, by) in the unzoomed photo box of bw × bh
+   * pixels tests the exits' arrows and regions, the point (sx, sy) in the zoomed stage of sw × sh
+   * pixels the visible hotspots, and a `reach` above 0 (a finger, in stage pixels) the nearest
+   * hotspot within it. One call per pointer move, so the hit is one number: −1 for none, i for the
+   * current scene's i-th exit, its number of exits + i for its i-th hotspot (the case's order).
    */
-  hitStage(bx: number, by: number, bw: number, bh: number, sx: number, sy: number, sw: number, sh: number, reach: number): string;
+  hitStage(bx: number, by: number, bw: number, bh: number, sx: number, sy: number, sw: number, sh: number, reach: number): number;
   /** JSON of the case being played (prepared: its text fields hold text keys). */
   caseJson(): string;
   /** JSON of the English text table of a case prepared here (`shipped`, `authored`); "{}" otherwise. */

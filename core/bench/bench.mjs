@@ -40,6 +40,8 @@ function benches(game) {
   return [
     { name: 'module/apply_click', run: () => game.applyChanges(click) },
     { name: 'module/hit_test', run: () => game.hitTest(FLOOR_POINT[0], FLOOR_POINT[1]) },
+    // as engine_bench's: the floor point on a 1000 × 750 photo, unzoomed, a mouse
+    { name: 'module/hit_stage', run: () => game.hitStage(900, 675, 1000, 750, 900, 675, 1000, 750, 0) },
     { name: 'module/anchor_point', run: query('anchorPoint', { hotspot: 'floor' }) },
     { name: 'module/find_route', run: query('findRoute', { target: LAST_ROOM }) },
     { name: 'module/replay_walkthrough', run: query('replayWalkthrough', { walkthrough }) },

@@ -19,6 +19,7 @@
 // throw it as an Error whose message is the fault's message.
 
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 
 #include <exception>
 #include <optional>
@@ -158,15 +159,9 @@ class GameCore {
     });
   }
 
-  // What the scene view's pointer is on (velmora::hitStage): the point and size of the unzoomed
-  // photo box, of the zoomed stage, and the touch reach in stage pixels (0 for a mouse). The view's
-  // one call per pointer move, as plain numbers, with the hit written as hitTest writes it.
-  std::string hitStage(double bx, double by, double bw, double bh, double sx, double sy, double sw, double sh,
-                       double reach) const {
-    return guarded([&] {
-      StagePoint at{Point{bx, by}, Point{bw, bh}, Point{sx, sy}, Point{sw, sh}};
-      return hitText(velmora::hitStage(session().game(), session().state(), at, reach));
-    });
+  // What the scene view's pointer is on: velmora_hit_stage below.
+  int hitStage(const StagePoint& at, double reach) const {
+    return session_ ? hitStageIndex(session_->game(), session_->state(), at, reach) : -1;
   }
 
  private:
@@ -288,6 +283,17 @@ std::string queryNames() {
 
 }  // namespace
 
+// What the scene view's pointer is on (velmora::hitStage): the point and size of the unzoomed photo
+// box, of the zoomed stage, and the touch reach in stage pixels (0 for a mouse). The view's one call
+// per pointer move: a plain export, numbers in and a number out (velmora::hitStageIndex; −1 for none
+// and without a case), so that neither embind's argument conversion nor any text stands between the
+// page and the geometry. game.post.js passes the Game's own object.
+extern "C" EMSCRIPTEN_KEEPALIVE int velmora_hit_stage(const GameCore* core, double bx, double by, double bw, double bh,
+                                                      double sx, double sy, double sw, double sh, double reach) {
+  if (core == nullptr) return -1;
+  return core->hitStage(StagePoint{Point{bx, by}, Point{bw, bh}, Point{sx, sy}, Point{sw, sh}}, reach);
+}
+
 // ─── 4. Bindings ─────────────────────────────────────────────────────────────────────────────────
 
 EMSCRIPTEN_BINDINGS(velmora_core) {
@@ -304,8 +310,7 @@ EMSCRIPTEN_BINDINGS(velmora_core) {
       .function("state", &GameCore::state)
       .function("setState", &GameCore::setState)
       .function("query", &GameCore::query)
-      .function("hitTest", &GameCore::hitTest)
-      .function("hitStage", &GameCore::hitStage);
+      .function("hitTest", &GameCore::hitTest);
   emscripten::class_<TranslatorCore>("TranslatorCore")
       .constructor<>()
       .function("load", &TranslatorCore::load)

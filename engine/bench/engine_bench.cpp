@@ -138,6 +138,16 @@ void moduleHitTest(benchmark::State& run) {
   }
 }
 
+// The scene view's call on every pointer move: the floor point on a 1000 × 750 photo, unzoomed, a
+// mouse; the answer is one number, as core/src/binding.cpp gives it.
+constexpr StagePoint kFloorOnStage{{900, 675}, {1000, 750}, {900, 675}, {1000, 750}};
+
+void moduleHitStage(benchmark::State& run) {
+  Session session = lateSession();
+  for (auto _ : run)
+    benchmark::DoNotOptimize(hitStageIndex(session.game(), session.state(), kFloorOnStage, 0));
+}
+
 void moduleQuery(benchmark::State& run, const std::string& name, const std::string& args) {
   Session session = lateSession();
   for (auto _ : run) benchmark::DoNotOptimize(dumped(session.query(name, Json::parse(args))));
@@ -181,6 +191,7 @@ void registerAll() {
 
   add(benchmark::RegisterBenchmark("module/apply_click", moduleApply));
   add(benchmark::RegisterBenchmark("module/hit_test", moduleHitTest));
+  add(benchmark::RegisterBenchmark("module/hit_stage", moduleHitStage));
   for (const QueryBench& q : moduleQueries()) {
     add(benchmark::RegisterBenchmark(q.label, moduleQuery, std::string(q.query), dumped(q.args)), q.unit);
   }

@@ -127,38 +127,53 @@ std::optional<Box> exitArrowBox(const std::string& dir, double width, double hei
   return Box{cx - 14 - kSlop, ay - 5.6 - kSlop, cx + 14 + kSlop, ay + 7 + kSlop};
 }
 
-std::optional<Hit> hitStage(const CaseDefinition& game, const GameState& state, const StagePoint& at, double reach) {
+int hitStageIndex(const CaseDefinition& game, const GameState& state, const StagePoint& at, double reach) {
   const Scene* scene = findScene(game, state.scene);
-  if (scene == nullptr) return std::nullopt;
+  if (scene == nullptr) return -1;
   const double bw = at.boxSize[0], bh = at.boxSize[1];
-  for (const Exit& exit : scene->exits) {
-    const std::optional<Box> region = exitRegion(exit.dir);
+  const int exits = static_cast<int>(scene->exits.size());
+  for (int i = 0; i < exits; ++i) {
+    const std::string& dir = scene->exits[i].dir;
+    const std::optional<Box> region = exitRegion(dir);
     if (!region) continue;
     const Box scaled{region->x0 * bw, region->y0 * bh, region->x1 * bw, region->y1 * bh};
-    if (boxContains(*exitArrowBox(exit.dir, bw, bh), at.box) || boxContains(scaled, at.box)) return Hit{"exit", exit.dir};
+    if (boxContains(*exitArrowBox(dir, bw, bh), at.box) || boxContains(scaled, at.box)) return i;
   }
   const double sw = at.stageSize[0], sh = at.stageSize[1];
-  if (!(sw > 0 && sh > 0)) return std::nullopt;
-  const std::vector<const Hotspot*> hotspots = visibleHotspots(game, state);
+  if (!(sw > 0 && sh > 0)) return -1;
+  // Visibility is asked only of the hotspots under the point: the answer is the same, and a pointer
+  // move allocates nothing.
+  const std::vector<Hotspot>& hotspots = scene->hotspots;
+  const int count = static_cast<int>(hotspots.size());
   const Point point{at.stage[0] / sw, at.stage[1] / sh};
-  for (const Hotspot* hotspot : hotspots) {
-    if (pointInPolygon(hotspot->shape, point)) return Hit{"hotspot", hotspot->id};
+  for (int i = 0; i < count; ++i) {
+    if (pointInPolygon(hotspots[i].shape, point) && conditionHolds(state, hotspots[i].when)) return exits + i;
   }
-  if (!(reach > 0)) return std::nullopt;
+  if (!(reach > 0)) return -1;
   // Distances in stage pixels, so that the reach stays a finger's width at every zoom.
-  const Hotspot* best = nullptr;
+  int best = -1;
   double bestDistance = reach;
   Polygon pixels;
-  for (const Hotspot* hotspot : hotspots) {
+  for (int i = 0; i < count; ++i) {
+    if (!conditionHolds(state, hotspots[i].when)) continue;
     pixels.clear();
-    for (const Point& p : hotspot->shape) pixels.push_back({p[0] * sw, p[1] * sh});
+    for (const Point& p : hotspots[i].shape) pixels.push_back({p[0] * sw, p[1] * sh});
     const double d = distanceToPolygon(pixels, at.stage);
-    if (d < bestDistance || (best == nullptr && d <= bestDistance)) {
-      best = hotspot;
+    if (d < bestDistance || (best < 0 && d <= bestDistance)) {
+      best = i;
       bestDistance = d;
     }
   }
-  return best ? std::optional(Hit{"hotspot", best->id}) : std::nullopt;
+  return best < 0 ? -1 : exits + best;
+}
+
+std::optional<Hit> hitStage(const CaseDefinition& game, const GameState& state, const StagePoint& at, double reach) {
+  const int index = hitStageIndex(game, state, at, reach);
+  if (index < 0) return std::nullopt;
+  const Scene& scene = *findScene(game, state.scene);
+  const std::size_t i = static_cast<std::size_t>(index);
+  if (i < scene.exits.size()) return Hit{"exit", scene.exits[i].dir};
+  return Hit{"hotspot", scene.hotspots[i - scene.exits.size()].id};
 }
 
 std::optional<Point> anchorPoint(const CaseDefinition& game, const GameState& state, const std::string& hotspotId,

@@ -192,8 +192,14 @@ export class Runtime implements GameRuntime {
 
   hitStage({ box, boxSize, stage, stageSize }: StagePoint, reach: number): Hit | null {
     void this.state;
-    const answer = this.session.hitStage(box[0], box[1], boxSize[0], boxSize[1], stage[0], stage[1], stageSize[0], stageSize[1], reach);
-    return JSON.parse(answer) as Hit | null;
+    const index = this.session.hitStage(box[0], box[1], boxSize[0], boxSize[1], stage[0], stage[1], stageSize[0], stageSize[1], reach);
+    const scene = this.game.scenes[this.state.scene];
+    if (index < 0 || !scene) return null;
+    const exits = scene.exits ?? [];
+    const exit = exits[index];
+    if (exit) return { kind: 'exit', id: exit.dir };
+    const hotspot = scene.hotspots?.[index - exits.length];
+    return hotspot ? { kind: 'hotspot', id: hotspot.id } : null;
   }
 
   itemView(id: string): ItemView {

@@ -74,6 +74,9 @@ std::optional<Box> exitArrowBox(const std::string& dir, double width, double hei
 // nearest to it within `reach` stage pixels, the first in list order on a tie. Nothing while the
 // stage has no size.
 std::optional<Hit> hitStage(const CaseDefinition& game, const GameState& state, const StagePoint& at, double reach);
+// The same hit as one number, for a caller that holds the case (the page, on every pointer move):
+// −1 for none, i for the current scene's i-th exit, its number of exits + i for its i-th hotspot.
+int hitStageIndex(const CaseDefinition& game, const GameState& state, const StagePoint& at, double reach);
 
 // The sample nearest the hotspot's box centre, of (n + 1)² samples, where a click would hit this
 // very hotspot; nullopt when the hotspot is not visible or every sample hits something else.

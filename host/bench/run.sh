@@ -41,11 +41,32 @@ bench() {
   VELMORA_BENCH_FILM=$film xvfb-run -a -s "-screen 0 1920x1080x24" \
     python3 "$root/host/tests/e2e/run.py" bench "$1" "$build/host/bench-data"
 }
+# The PSS in MiB of a bench's memory line.
+pss() { sed -n 's/^host memory .*PSS \([0-9.]*\) MiB.*/\1/p' "$1"; }
+out=$build/host/bench-out
+mkdir -p "$out"
 echo "Desktop host, $page:"
-if ! bench "$host" && [ "$host" != "$build/bin/velmora_e2e_page" ]; then
-  echo "Desktop host, the stand-in test page instead:"
-  film=""
-  bench "$build/bin/velmora_e2e_page"
+if bench "$host" > "$out/game.txt"; then
+  cat "$out/game.txt"
+  if [ "$host" != "$build/bin/velmora_e2e_page" ]; then
+    # The same process tree around the host's stand-in test page: what the game page itself costs
+    # is the difference, which the machine's speed and WebKit's own share hardly move.
+    echo "Desktop host, its stand-in test page:"
+    film=""
+    bench "$build/bin/velmora_e2e_page" > "$out/page.txt" || true
+    cat "$out/page.txt"
+    game_pss=$(pss "$out/game.txt") page_pss=$(pss "$out/page.txt")
+    if [ -n "$game_pss" ] && [ -n "$page_pss" ]; then
+      awk -v g="$game_pss" -v p="$page_pss" 'BEGIN { printf "the game page at the title over the stand-in page: %.0f MiB (%.2f times its PSS; goal: at most 120 MiB over)\n", g - p, g / p }'
+    fi
+  fi
+else
+  cat "$out/game.txt"
+  if [ "$host" != "$build/bin/velmora_e2e_page" ]; then
+    echo "Desktop host, the stand-in test page instead:"
+    film=""
+    bench "$build/bin/velmora_e2e_page"
+  fi
 fi
 
 if [ -x "$build/bin/asset_bench" ]; then

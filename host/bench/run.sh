@@ -42,7 +42,7 @@ bench() {
     python3 "$root/host/tests/e2e/run.py" bench "$1" "$build/host/bench-data"
 }
 # The PSS in MiB of a bench's memory line.
-pss() { sed -n 's/^host memory .*PSS \([0-9.]*\) MiB.*/\1/p' "$1"; }
+pss() { sed -n "s/^host memory $2.*PSS \\([0-9.]*\\) MiB.*/\\1/p" "$1"; }
 out=$build/host/bench-out
 mkdir -p "$out"
 echo "Desktop host, $page:"
@@ -55,10 +55,14 @@ if bench "$host" > "$out/game.txt"; then
     film=""
     bench "$build/bin/velmora_e2e_page" > "$out/page.txt" || true
     cat "$out/page.txt"
-    game_pss=$(pss "$out/game.txt") page_pss=$(pss "$out/page.txt")
-    if [ -n "$game_pss" ] && [ -n "$page_pss" ]; then
-      awk -v g="$game_pss" -v p="$page_pss" 'BEGIN { printf "the game page at the title over the stand-in page: %.0f MiB (%.2f times its PSS; goal: at most 120 MiB over)\n", g - p, g / p }'
-    fi
+    page_pss=$(pss "$out/page.txt" with)
+    for figure in "with:at the title:120 MiB" "after every:after every scene and document:250 MiB" \
+                  "after a second:after a second round:250 MiB, and no growth"; do
+      game_pss=$(pss "$out/game.txt" "${figure%%:*}")
+      rest=${figure#*:}
+      [ -n "$game_pss" ] && [ -n "$page_pss" ] && awk -v g="$game_pss" -v p="$page_pss" -v what="${rest%%:*}" -v goal="${rest#*:}" \
+        'BEGIN { printf "the game page %s over the stand-in page: %.0f MiB (%.2f times its PSS; goal: at most %s over)\n", what, g - p, g / p, goal }'
+    done
   fi
 else
   cat "$out/game.txt"

@@ -5,7 +5,9 @@
 // Runs the loops of engine_bench's "module/…" figures, by the same names and on the same committed
 // data (engine/bench/bench_case.json, bench_walkthrough.json), and prints microseconds per call.
 // Given the JSON output of engine_bench (--benchmark_out), it also prints the native figures and
-// the ratio of WebAssembly to native: the goal is at most 2× the native module figure.
+// the ratio of WebAssembly to native, where the machine's speed cancels out: the goal is at most
+// 2× the native module figure, and for the page's two calls per action, a click (under 15 µs) and
+// the pointer's hit test, at most 1.5×.
 
 import { readFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
@@ -108,6 +110,10 @@ function report(rows, native) {
   print(header);
   print(widths.map((w) => '-'.repeat(w)));
   lines.forEach(print);
+  for (const [name, what, goal] of [['module/apply_click', 'a click', 'under 15 µs and at most 1.5×'], ['module/hit_stage', "the pointer's hit test", 'at most 1.5×']]) {
+    const row = rows.find((r) => r.name === name);
+    if (row && native?.get(name)) console.log(`${what} through the module: ${fmt(row.us)}, ${ratio(row.us, native.get(name))} native (goal: ${goal})`);
+  }
 }
 
 async function main() {

@@ -27,9 +27,6 @@ WebKitSettings* webviewSettings(const Shell& shell) {
 WebKitWebView* createWebview(Shell& shell) {
   // A persistent (not ephemeral) data manager: the page's local storage outlives the run.
   auto* context = webkit_web_context_new();
-  // One page for the whole run, never navigated away from: no back-forward page cache and a small
-  // memory cache, so that decoded photos and fetched films the page no longer shows are let go.
-  webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   registerAssetScheme(shell, context);
   auto* manager = createBridge(shell);
   auto* settings = webviewSettings(shell);

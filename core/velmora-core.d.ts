@@ -60,6 +60,13 @@ export interface CommandResult {
   state: GameState;
 }
 
+/** A command's answer for the page: only the fields of the new state that differ from the old. */
+export interface CommandChanges {
+  ok: boolean;
+  events: GameEvent[];
+  changed: Partial<GameState>;
+}
+
 export interface Hit {
   kind: 'exit' | 'hotspot';
   /** The exit's direction or the hotspot's id. */
@@ -84,6 +91,8 @@ export interface HandClick {
 export interface Game {
   /** Applies a command (JSON of a `Command`) and keeps the new state; JSON of a `CommandResult`. */
   apply(commandJson: string): string;
+  /** The same, answered as JSON of `CommandChanges`: what the page needs after each command. */
+  applyChanges(commandJson: string): string;
   /** A new game: the start command on a new game state; JSON of a `CommandResult`. */
   start(): string;
   /** JSON of the current `GameState`. */
@@ -98,6 +107,14 @@ export interface Game {
   query(name: string, argsJson?: string): string;
   /** JSON of the `Hit` under a normalised point of the current scene, or "null". Cheap: for every pointer move. */
   hitTest(x: number, y: number): string;
+  /**
+   * What the scene view's pointer is on: the point (bx, by) in the unzoomed photo box of bw × bh
+   * pixels tests the exits' arrows and regions, the point (sx, sy) in the zoomed stage of sw × sh
+   * pixels the visible hotspots, and a `reach` above 0 (a finger, in stage pixels) the nearest
+   * hotspot within it. One call per pointer move, so the hit is one number: −1 for none, i for the
+   * current scene's i-th exit, its number of exits + i for its i-th hotspot (the case's order).
+   */
+  hitStage(bx: number, by: number, bw: number, bh: number, sx: number, sy: number, sw: number, sh: number, reach: number): number;
   /** JSON of the case being played (prepared: its text fields hold text keys). */
   caseJson(): string;
   /** JSON of the English text table of a case prepared here (`shipped`, `authored`); "{}" otherwise. */

@@ -12,6 +12,7 @@
 
 #include "velmora/content/quorril.hpp"
 #include "velmora/engine/random.hpp"
+#include "velmora/render/outline.hpp"
 
 namespace velmora::quorril::detail {
 namespace {

@@ -5,7 +5,9 @@
 // Runs the loops of engine_bench's "module/…" figures, by the same names and on the same committed
 // data (engine/bench/bench_case.json, bench_walkthrough.json), and prints microseconds per call.
 // Given the JSON output of engine_bench (--benchmark_out), it also prints the native figures and
-// the ratio of WebAssembly to native: the goal is at most 2× the native module figure.
+// the ratio of WebAssembly to native, where the machine's speed cancels out: the goal is at most
+// 2× the native module figure, and for the page's two calls per action, a click (under 15 µs) and
+// the pointer's hit test, at most 1.5×.
 
 import { readFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
@@ -38,8 +40,10 @@ function benches(game) {
     return () => game.query(name, text);
   };
   return [
-    { name: 'module/apply_click', run: () => game.apply(click) },
+    { name: 'module/apply_click', run: () => game.applyChanges(click) },
     { name: 'module/hit_test', run: () => game.hitTest(FLOOR_POINT[0], FLOOR_POINT[1]) },
+    // as engine_bench's: the floor point on a 1000 × 750 photo, unzoomed, a mouse
+    { name: 'module/hit_stage', run: () => game.hitStage(900, 675, 1000, 750, 900, 675, 1000, 750, 0) },
     { name: 'module/anchor_point', run: query('anchorPoint', { hotspot: 'floor' }) },
     { name: 'module/find_route', run: query('findRoute', { target: LAST_ROOM }) },
     { name: 'module/replay_walkthrough', run: query('replayWalkthrough', { walkthrough }) },
@@ -106,6 +110,10 @@ function report(rows, native) {
   print(header);
   print(widths.map((w) => '-'.repeat(w)));
   lines.forEach(print);
+  for (const [name, what, goal] of [['module/apply_click', 'a click', 'under 15 µs and at most 1.5×'], ['module/hit_stage', "the pointer's hit test", 'at most 1.5×']]) {
+    const row = rows.find((r) => r.name === name);
+    if (row && native?.get(name)) console.log(`${what} through the module: ${fmt(row.us)}, ${ratio(row.us, native.get(name))} native (goal: ${goal})`);
+  }
 }
 
 async function main() {

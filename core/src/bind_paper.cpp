@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "velmora/engine/paper.hpp"
+#include "velmora/render/paper.hpp"
 
 namespace velmora {
 

@@ -19,6 +19,7 @@
 // throw it as an Error whose message is the fault's message.
 
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 
 #include <exception>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "velmora/content/text.hpp"
 #include "velmora/engine/engine.hpp"
 #include "velmora/engine/protocol.hpp"
+#include "velmora/render/queries.hpp"
 
 namespace velmora {
 
@@ -76,6 +78,13 @@ Json parsed(const std::string& text, const char* what, Json fallback = nullptr) 
 // JSON text; odd bytes in a case's texts are replaced rather than ending the session.
 std::string dumped(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+// A hit as JSON text, or "null". Hit tests run on every pointer move, so the two fields are written
+// directly: a JSON record costs more to build and write than the hit test of a busy scene.
+std::string hitText(const std::optional<Hit>& hit) {
+  if (!hit) return "null";
+  return R"({"kind":")" + hit->kind + R"(","id":)" + dumped(Json(hit->id)) + "}";
+}
+
 // ─── 2. GameCore ─────────────────────────────────────────────────────────────────────────────────
 
 // The session the page talks to. game.post.js wraps it as `Game`; the page never sees it bare.
@@ -85,7 +94,7 @@ class GameCore {
   // types are the built-in ones and the shipped case's phone.
   std::string load(const std::string& caseJson) {
     return guarded([&] {
-      session_.emplace(caseFromJson(parsed(caseJson, "case")), quorril::puzzleTypes());
+      session_.emplace(caseFromJson(parsed(caseJson, "case")), quorril::puzzleTypes(), renderQueries());
       return std::string();
     });
   }
@@ -113,6 +122,12 @@ class GameCore {
     return guarded([&] { return toJsonText(session().apply(commandFromJson(parsed(commandJson, "command")))); });
   }
 
+  // {"ok", "events", "changed"}: only the state's fields that the command changed; the page lays
+  // them over the state it has, and asks for the whole state only when it installs one.
+  std::string applyChanges(const std::string& commandJson) {
+    return guarded([&] { return session().applyForChanges(commandFromJson(parsed(commandJson, "command"))); });
+  }
+
   std::string start() {
     return guarded([&] { return toJsonText(session().apply(Command::start())); });
   }
@@ -137,15 +152,16 @@ class GameCore {
     });
   }
 
-  // The exit or hotspot under a normalised point, as JSON text, or "null". Called on every pointer
-  // move, so it goes straight to the geometry, and writes the two fields of the hit itself: a JSON
-  // record costs more to build and write than the hit test of a busy scene.
+  // The exit or hotspot under a normalised point, as JSON text, or "null"; straight to the geometry.
   std::string hitTest(double x, double y) const {
     return guarded([&] {
-      auto hit = velmora::hitTest(session().game(), session().state(), Point{x, y});
-      if (!hit) return std::string("null");
-      return R"({"kind":")" + hit->kind + R"(","id":)" + dumped(Json(hit->id)) + "}";
+      return hitText(velmora::hitTest(session().game(), session().state(), Point{x, y}));
     });
+  }
+
+  // What the scene view's pointer is on: velmora_hit_stage below.
+  int hitStage(const StagePoint& at, double reach) const {
+    return session_ ? hitStageIndex(session_->game(), session_->state(), at, reach) : -1;
   }
 
  private:
@@ -160,7 +176,7 @@ class GameCore {
 
   std::string play(const CaseDefinition& authored) {
     PreparedCase prepared = prepareCase(authored, quorril::puzzleTypes(), builtinInterfaceTable());
-    session_.emplace(std::move(prepared.game), quorril::puzzleTypes());
+    session_.emplace(std::move(prepared.game), quorril::puzzleTypes(), renderQueries());
     strings_ = std::move(prepared.strings);
     return std::string();
   }
@@ -259,9 +275,24 @@ std::string shippedWalkthrough() {
   return guarded([] { return dumped(toJson(quorril::walkthrough())); });
 }
 
-std::string queryNames() { return dumped(Json(Session::queryNames())); }
+std::string queryNames() {
+  Json names(Session::queryNames());
+  for (const auto& entry : renderQueries()) names.push_back(entry.first);
+  return dumped(names);
+}
 
 }  // namespace
+
+// What the scene view's pointer is on (velmora::hitStage): the point and size of the unzoomed photo
+// box, of the zoomed stage, and the touch reach in stage pixels (0 for a mouse). The view's one call
+// per pointer move: a plain export, numbers in and a number out (velmora::hitStageIndex; −1 for none
+// and without a case), so that neither embind's argument conversion nor any text stands between the
+// page and the geometry. game.post.js passes the Game's own object.
+extern "C" EMSCRIPTEN_KEEPALIVE int velmora_hit_stage(const GameCore* core, double bx, double by, double bw, double bh,
+                                                      double sx, double sy, double sw, double sh, double reach) {
+  if (core == nullptr) return -1;
+  return core->hitStage(StagePoint{Point{bx, by}, Point{bw, bh}, Point{sx, sy}, Point{sw, sh}}, reach);
+}
 
 // ─── 4. Bindings ─────────────────────────────────────────────────────────────────────────────────
 
@@ -274,6 +305,7 @@ EMSCRIPTEN_BINDINGS(velmora_core) {
       .function("caseJson", &GameCore::caseJson)
       .function("strings", &GameCore::strings)
       .function("apply", &GameCore::apply)
+      .function("applyChanges", &GameCore::applyChanges)
       .function("start", &GameCore::start)
       .function("state", &GameCore::state)
       .function("setState", &GameCore::setState)

@@ -52,6 +52,10 @@ class Game {
     return velmoraAnswer(this.core.apply(commandJson));
   }
 
+  applyChanges(commandJson) {
+    return velmoraAnswer(this.core.applyChanges(commandJson));
+  }
+
   start() {
     return velmoraAnswer(this.core.start());
   }
@@ -70,6 +74,12 @@ class Game {
 
   hitTest(x, y) {
     return velmoraAnswer(this.core.hitTest(x, y));
+  }
+
+  // Straight to the module's export with the session's own object (embind keeps its address in
+  // `$$.ptr`): this runs on every pointer move.
+  hitStage(bx, by, bw, bh, sx, sy, sw, sh, reach) {
+    return Module['_velmora_hit_stage'](this.core.$$.ptr, bx, by, bw, bh, sx, sy, sw, sh, reach);
   }
 
   // Frees the session's memory in the module; the Game is unusable afterwards.

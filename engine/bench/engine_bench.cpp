@@ -10,7 +10,7 @@
 // The engine figures are the ones the goals speak of (a click under 10 µs, an anchor point under
 // 150 µs, the worst walkthrough prefix under 50 ms). The module figures are their fair native
 // counterpart for core/bench/bench.mjs: the module parses every argument from text and writes every
-// answer as text, and a click's answer carries the whole state.
+// answer as text, and a click's answer carries the state's fields that it changed.
 
 #include <benchmark/benchmark.h>
 
@@ -127,7 +127,8 @@ Session lateSession() {
 void moduleApply(benchmark::State& run) {
   Session session = lateSession();
   const std::string command = dumped(toJson(Command::click(kClickTarget)));
-  for (auto _ : run) benchmark::DoNotOptimize(toJsonText(session.apply(commandFromJson(Json::parse(command)))));
+  // Answered as the page asks for it: the events and the state's fields that changed.
+  for (auto _ : run) benchmark::DoNotOptimize(session.applyForChanges(commandFromJson(Json::parse(command))));
 }
 
 void moduleHitTest(benchmark::State& run) {
@@ -137,6 +138,16 @@ void moduleHitTest(benchmark::State& run) {
     auto hit = hitTest(session.game(), session.state(), kFloorPoint);
     benchmark::DoNotOptimize(hit ? R"({"kind":")" + hit->kind + R"(","id":)" + dumped(Json(hit->id)) + "}" : std::string("null"));
   }
+}
+
+// The scene view's call on every pointer move: the floor point on a 1000 × 750 photo, unzoomed, a
+// mouse; the answer is one number, as core/src/binding.cpp gives it.
+constexpr StagePoint kFloorOnStage{{900, 675}, {1000, 750}, {900, 675}, {1000, 750}};
+
+void moduleHitStage(benchmark::State& run) {
+  Session session = lateSession();
+  for (auto _ : run)
+    benchmark::DoNotOptimize(hitStageIndex(session.game(), session.state(), kFloorOnStage, 0));
 }
 
 void moduleQuery(benchmark::State& run, const std::string& name, const std::string& args) {
@@ -182,6 +193,7 @@ void registerAll() {
 
   add(benchmark::RegisterBenchmark("module/apply_click", moduleApply));
   add(benchmark::RegisterBenchmark("module/hit_test", moduleHitTest));
+  add(benchmark::RegisterBenchmark("module/hit_stage", moduleHitStage));
   for (const QueryBench& q : moduleQueries()) {
     add(benchmark::RegisterBenchmark(q.label, moduleQuery, std::string(q.query), dumped(q.args)), q.unit);
   }

@@ -1,10 +1,10 @@
-// Plane geometry of scenes: exit regions, polygon tests, hit testing, anchor points, homographies.
+// Plane geometry of scenes: exit regions, polygon tests, hit testing, anchor points, the solver.
 //
 // Sections
 //   1. Values      exitRegion and the JSON forms
 //   2. Polygons    pointInPolygon, boundingBox, distanceToPolygon
-//   3. Scenes      hitTest, anchorPoint, focusOrder
-//   4. Surfaces    solveLinearSystem, homographyMatrix
+//   3. Scenes      hitTest, StagePoint, hitStage, anchorPoint, focusOrder
+//   4. Solver      solveLinearSystem
 #include "velmora/engine/geometry.hpp"
 
 #include <algorithm>
@@ -114,6 +114,68 @@ std::optional<Hit> hitTest(const CaseDefinition& game, const GameState& state, P
   return std::nullopt;
 }
 
+std::optional<Box> exitArrowBox(const std::string& dir, double width, double height) {
+  const std::optional<Box> region = exitRegion(dir);
+  if (!region) return std::nullopt;
+  constexpr double kSlop = 10.5;
+  const double cx = (region->x0 + region->x1) / 2 * width;
+  const double cy = (region->y0 + region->y1) / 2 * height;
+  // The chevrons' extents around their anchors: 14 × 28 px pointing sideways, 28 × 12.6 px down.
+  if (dir == "left") return Box{25 - 7 - kSlop, cy - 14 - kSlop, 25 + 7 + kSlop, cy + 14 + kSlop};
+  if (dir == "right") return Box{width - 28.5 - 7 - kSlop, cy - 14 - kSlop, width - 28.5 + 7 + kSlop, cy + 14 + kSlop};
+  const double ay = height - 28.5;
+  return Box{cx - 14 - kSlop, ay - 5.6 - kSlop, cx + 14 + kSlop, ay + 7 + kSlop};
+}
+
+int hitStageIndex(const CaseDefinition& game, const GameState& state, const StagePoint& at, double reach) {
+  const Scene* scene = findScene(game, state.scene);
+  if (scene == nullptr) return -1;
+  const double bw = at.boxSize[0], bh = at.boxSize[1];
+  const int exits = static_cast<int>(scene->exits.size());
+  for (int i = 0; i < exits; ++i) {
+    const std::string& dir = scene->exits[i].dir;
+    const std::optional<Box> region = exitRegion(dir);
+    if (!region) continue;
+    const Box scaled{region->x0 * bw, region->y0 * bh, region->x1 * bw, region->y1 * bh};
+    if (boxContains(*exitArrowBox(dir, bw, bh), at.box) || boxContains(scaled, at.box)) return i;
+  }
+  const double sw = at.stageSize[0], sh = at.stageSize[1];
+  if (!(sw > 0 && sh > 0)) return -1;
+  // Visibility is asked only of the hotspots under the point: the answer is the same, and a pointer
+  // move allocates nothing.
+  const std::vector<Hotspot>& hotspots = scene->hotspots;
+  const int count = static_cast<int>(hotspots.size());
+  const Point point{at.stage[0] / sw, at.stage[1] / sh};
+  for (int i = 0; i < count; ++i) {
+    if (pointInPolygon(hotspots[i].shape, point) && conditionHolds(state, hotspots[i].when)) return exits + i;
+  }
+  if (!(reach > 0)) return -1;
+  // Distances in stage pixels, so that the reach stays a finger's width at every zoom.
+  int best = -1;
+  double bestDistance = reach;
+  Polygon pixels;
+  for (int i = 0; i < count; ++i) {
+    if (!conditionHolds(state, hotspots[i].when)) continue;
+    pixels.clear();
+    for (const Point& p : hotspots[i].shape) pixels.push_back({p[0] * sw, p[1] * sh});
+    const double d = distanceToPolygon(pixels, at.stage);
+    if (d < bestDistance || (best < 0 && d <= bestDistance)) {
+      best = i;
+      bestDistance = d;
+    }
+  }
+  return best < 0 ? -1 : exits + best;
+}
+
+std::optional<Hit> hitStage(const CaseDefinition& game, const GameState& state, const StagePoint& at, double reach) {
+  const int index = hitStageIndex(game, state, at, reach);
+  if (index < 0) return std::nullopt;
+  const Scene& scene = *findScene(game, state.scene);
+  const std::size_t i = static_cast<std::size_t>(index);
+  if (i < scene.exits.size()) return Hit{"exit", scene.exits[i].dir};
+  return Hit{"hotspot", scene.hotspots[i - scene.exits.size()].id};
+}
+
 std::optional<Point> anchorPoint(const CaseDefinition& game, const GameState& state, const std::string& hotspotId,
                                  int samples) {
   const Hotspot* hotspot = findVisibleHotspot(game, state, hotspotId);
@@ -178,7 +240,7 @@ std::vector<FocusStop> focusOrder(const CaseDefinition& game, const GameState& s
   return stops;
 }
 
-// ─── 4. Surfaces ─────────────────────────────────────────────────────────────────────────────────
+// ─── 4. Solver ───────────────────────────────────────────────────────────────────────────────────
 
 std::vector<double> solveLinearSystem(std::vector<std::vector<double>> a, std::vector<double> b) {
   const std::size_t n = b.size();
@@ -210,26 +272,6 @@ std::vector<double> solveLinearSystem(std::vector<std::vector<double>> a, std::v
   std::vector<double> x(n);
   for (std::size_t r = 0; r < n; ++r) x[r] = a[r][n];
   return x;
-}
-
-std::array<double, 16> homographyMatrix(double w, double h, const std::vector<Point>& points) {
-  const std::array<Point, 4> corners{Point{0, 0}, Point{w, 0}, Point{w, h}, Point{0, h}};
-  std::vector<std::vector<double>> a;
-  std::vector<double> b;
-  for (std::size_t k = 0; k < corners.size(); ++k) {
-    const double x = corners[k][0];
-    const double y = corners[k][1];
-    const Point target = k < points.size() ? points[k] : Point{0, 0};
-    const double tx = target[0];
-    const double ty = target[1];
-    a.push_back({x, y, 1, 0, 0, 0, -tx * x, -tx * y});
-    b.push_back(tx);
-    a.push_back({0, 0, 0, x, y, 1, -ty * x, -ty * y});
-    b.push_back(ty);
-  }
-  const std::vector<double> s = solveLinearSystem(std::move(a), std::move(b));
-  // s holds a, b, c, d, e, f, g, h of X = (a x + b y + c) / (g x + h y + 1), Y likewise.
-  return {s[0], s[3], 0, s[6], s[1], s[4], 0, s[7], 0, 0, 1, 0, s[2], s[5], 0, 1};
 }
 
 }  // namespace velmora

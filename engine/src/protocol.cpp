@@ -36,7 +36,6 @@ using detail::Reader;
 
 // Large enough for any test or tool, small enough that a typo cannot exhaust memory.
 constexpr long long kMaxDraws = 1'000'000;
-constexpr long long kMaxWobblePoints = 1'000'000;
 // anchorPoint runs (samples + 1)² hit tests.
 constexpr long long kMaxSamples = 1000;
 
@@ -242,6 +241,11 @@ Json qRank(const Call& c) {
   return r ? toJson(*r) : Json(nullptr);
 }
 
+Json qHitStage(const Call& c) {
+  StagePoint at{c.point("box"), c.point("boxSize"), c.point("stage"), c.point("stageSize")};
+  return optionalJson(hitStage(c.game(), c.state(), at, c.opt("reach").numberOr(0)));
+}
+
 Json qAnchorPoint(const Call& c) {
   int samples = static_cast<int>(c.wholeIn(c.opt("samples", "n"), 32, 0, kMaxSamples));
   auto point = anchorPoint(c.game(), c.state(), c.text("hotspot"), samples);
@@ -260,11 +264,6 @@ Json qSolveLinearSystem(const Call& c) {
     if (rows[i].size() != rows.size()) ra.fail("expected a square matrix");
   }
   return Json(solveLinearSystem(std::move(rows), std::move(b)));
-}
-
-Json qHomographyMatrix(const Call& c) {
-  auto m = homographyMatrix(c.need("w").number(), c.need("h").number(), c.polygon("points"));
-  return Json(std::vector<double>(m.begin(), m.end()));
 }
 
 Json qUnwrapSave(const Call& c) {
@@ -333,23 +332,6 @@ Json qSeededRandom(const Call& c) {
   return out;
 }
 
-Json qWobble(const Call& c) {
-  Polygon polygon = c.polygon("polygon");
-  std::uint32_t seed = seedArg(c);
-  Reader rs = c.opt("step");
-  double step = rs.numberOr(6);
-  if (!(step > 0) || !std::isfinite(step)) rs.fail("expected a positive number");
-  double jitter = c.opt("jitter").numberOr(2.5);
-  double pieces = 0;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const Point& a = polygon[i];
-    const Point& b = polygon[(i + 1) % polygon.size()];
-    pieces += std::max(1.0, std::floor(std::hypot(b[0] - a[0], b[1] - a[1]) / step));
-  }
-  if (!(pieces <= static_cast<double>(kMaxWobblePoints))) rs.fail("too small: the outline would exceed a million points");
-  return toJson(wobble(polygon, seed, step, jitter));
-}
-
 const std::vector<std::pair<std::string, Handler>>& queryTable() {
   static const std::vector<std::pair<std::string, Handler>> table = {
       // Game state and queries
@@ -378,6 +360,7 @@ const std::vector<std::pair<std::string, Handler>>& queryTable() {
       {"boundingBox", [](const Call& c) { return toJson(boundingBox(c.polygon("polygon"))); }},
       {"distanceToPolygon", [](const Call& c) { return Json(distanceToPolygon(c.polygon("polygon"), c.point("point"))); }},
       {"hitTest", [](const Call& c) { return optionalJson(hitTest(c.game(), c.state(), c.point("point"))); }},
+      {"hitStage", qHitStage},
       {"anchorPoint", qAnchorPoint},
       {"focusOrder",
        [](const Call& c) {
@@ -385,7 +368,6 @@ const std::vector<std::pair<std::string, Handler>>& queryTable() {
          return listJson(focusOrder(c.game(), c.state(), scene.present() ? scene.str() : c.state().scene));
        }},
       {"solveLinearSystem", qSolveLinearSystem},
-      {"homographyMatrix", qHomographyMatrix},
       // Saves
       {"saveVersion", [](const Call& c) { return Json(saveVersion(c.game())); }},
       {"wrapSave",
@@ -409,7 +391,6 @@ const std::vector<std::pair<std::string, Handler>>& queryTable() {
       {"mergeStates", qMergeStates},
       // Seeded generator
       {"seededRandom", qSeededRandom},
-      {"wobble", qWobble},
   };
   return table;
 }
@@ -429,8 +410,8 @@ Json errorJson(const std::string& message) { return Json{{"error", message}}; }
 
 // ─── 4. Session ──────────────────────────────────────────────────────────────────────────────────
 
-Session::Session(CaseDefinition game, PuzzleTypes types)
-    : game_(std::move(game)), types_(std::move(types)), state_(newGameState()) {}
+Session::Session(CaseDefinition game, PuzzleTypes types, ExtraQueries extra)
+    : game_(std::move(game)), types_(std::move(types)), state_(newGameState()), extra_(std::move(extra)) {}
 
 CommandResult Session::apply(const Command& command) {
   CommandResult result = applyCommand(game_, types_, state_, command);
@@ -438,10 +419,20 @@ CommandResult Session::apply(const Command& command) {
   return result;
 }
 
+std::string Session::applyForChanges(const Command& command) {
+  CommandResult result = applyCommand(game_, types_, state_, command);
+  std::string text = toChangesText(result, state_);
+  state_ = std::move(result.state);
+  return text;
+}
+
 Json Session::query(const std::string& name, const Json& args) const {
   if (!args.is_object()) throw CaseFault(name + ": args must be a record");
   for (const auto& [known, handler] : queryTable()) {
     if (known == name) return handler(Call(*this, name, args));
+  }
+  for (const auto& [known, answer] : extra_) {
+    if (known == name) return answer(name, args);
   }
   throw CaseFault("unknown query " + name);
 }

@@ -4,6 +4,8 @@
 
 #include "velmora/engine/reducer.hpp"
 
+#include "json_write.hpp"
+
 namespace velmora {
 
 // The narration log keeps only the most recent lines, enough to rebuild the panel on continue.
@@ -140,6 +142,63 @@ Json toJson(const std::vector<GameEvent>& events) {
 
 Json toJson(const CommandResult& r) {
   return Json{{"ok", r.ok}, {"events", toJson(r.events)}, {"state", toJson(r.state)}};
+}
+
+namespace {
+
+// One event as toJson(event).dump() writes it, field by field in the same order.
+void appendEvent(std::string& out, const GameEvent& e) {
+  using detail::appendJsonString;
+  auto name = [&](const char* field) {
+    out += ",\"";
+    out += field;
+    out += "\":";
+  };
+  auto text = [&](const char* field, const std::string& value) {
+    name(field);
+    appendJsonString(out, value);
+  };
+  out += "{\"type\":";
+  appendJsonString(out, e.type);
+  if (e.type == "say" || e.type == "journal") {
+    text("key", e.key);
+  } else if (e.type == "give") {
+    text("item", e.item);
+    name("added");
+    out += e.added ? "true" : "false";
+  } else if (e.type == "remove") {
+    text("item", e.item);
+  } else if (e.type == "doc") {
+    text("title", e.title);
+    name("pages");
+    out += '[';
+    for (std::size_t i = 0; i < e.pages.size(); ++i) {
+      if (i) out += ',';
+      appendJsonString(out, e.pages[i]);
+    }
+    out += ']';
+    text("caption", e.caption);
+  } else if (e.type == "outcome") {
+    text("id", e.id);
+    text("outcome", e.outcome);
+  } else if (e.type != "hint") {
+    text("id", e.id);  // scene, puzzle, end
+  }
+  out += '}';
+}
+
+}  // namespace
+
+std::string toChangesText(const CommandResult& r, const GameState& before) {
+  std::string out = r.ok ? "{\"ok\":true,\"events\":[" : "{\"ok\":false,\"events\":[";
+  for (std::size_t i = 0; i < r.events.size(); ++i) {
+    if (i) out += ',';
+    appendEvent(out, r.events[i]);
+  }
+  out += "],\"changed\":";
+  out += changedJsonText(r.state, before);
+  out += '}';
+  return out;
 }
 
 std::string toJsonText(const CommandResult& r) {

@@ -6,6 +6,7 @@
 
 #include "velmora/engine/state.hpp"
 #include "json_read.hpp"
+#include "json_write.hpp"
 
 namespace velmora {
 
@@ -98,49 +99,68 @@ void appendStrings(std::string& out, const std::vector<std::string>& list) {
   out += ']';
 }
 
-}  // namespace
-
-std::string toJsonText(const GameState& s) {
+// Each field as toJson writes it; `before`, when given, leaves out the fields equal to its own.
+std::string stateText(const GameState& s, const GameState* before) {
   std::string out;
   out.reserve(1024 + 48 * (s.visited.size() + s.flags.size() + s.inventory.size() + s.journal.size() + s.log.size()));
-  out += "{\"scene\":";
-  appendString(out, s.scene);
-  out += ",\"visited\":";
-  appendStrings(out, s.visited);
-  out += ",\"flags\":";
-  appendStrings(out, s.flags);
-  out += ",\"inventory\":";
-  appendStrings(out, s.inventory);
-  out += ",\"journal\":[";
-  for (std::size_t i = 0; i < s.journal.size(); ++i) {
-    const JournalEntry& e = s.journal[i];
-    out += i ? ",{\"ticks\":" : "{\"ticks\":";
-    out += std::to_string(e.ticks);
-    out += ",\"key\":";
-    appendString(out, e.key);
-    for (auto it = e.extra.begin(); it != e.extra.end(); ++it) {
-      out += ',';
-      appendString(out, it.key());
-      out += ':';
-      out += it.value().dump(-1, ' ', false, Json::error_handler_t::replace);
+  out += '{';
+  auto field = [&](const char* name, bool same) {
+    if (before && same) return false;
+    if (out.size() > 1) out += ',';
+    out += '"';
+    out += name;
+    out += "\":";
+    return true;
+  };
+  if (field("scene", before && before->scene == s.scene)) appendString(out, s.scene);
+  if (field("visited", before && before->visited == s.visited)) appendStrings(out, s.visited);
+  if (field("flags", before && before->flags == s.flags)) appendStrings(out, s.flags);
+  if (field("inventory", before && before->inventory == s.inventory)) appendStrings(out, s.inventory);
+  if (field("journal", before && before->journal == s.journal)) {
+    out += '[';
+    for (std::size_t i = 0; i < s.journal.size(); ++i) {
+      const JournalEntry& e = s.journal[i];
+      out += i ? ",{\"ticks\":" : "{\"ticks\":";
+      out += std::to_string(e.ticks);
+      out += ",\"key\":";
+      appendString(out, e.key);
+      for (auto it = e.extra.begin(); it != e.extra.end(); ++it) {
+        out += ',';
+        appendString(out, it.key());
+        out += ':';
+        out += it.value().dump(-1, ' ', false, Json::error_handler_t::replace);
+      }
+      out += '}';
+    }
+    out += ']';
+  }
+  if (field("log", before && before->log == s.log)) appendStrings(out, s.log);
+  if (field("ticks", before && before->ticks == s.ticks)) out += std::to_string(s.ticks);
+  if (field("rotation", before && before->rotation == s.rotation)) out += std::to_string(s.rotation);
+  if (field("counters", before && before->counters == s.counters)) {
+    out += '{';
+    for (std::size_t i = 0; i < s.counters.size(); ++i) {
+      if (i) out += ',';
+      appendString(out, s.counters[i].first);
+      out += ':' + std::to_string(s.counters[i].second);
     }
     out += '}';
   }
-  out += "],\"log\":";
-  appendStrings(out, s.log);
-  out += ",\"ticks\":" + std::to_string(s.ticks) + ",\"rotation\":" + std::to_string(s.rotation) + ",\"counters\":{";
-  for (std::size_t i = 0; i < s.counters.size(); ++i) {
-    if (i) out += ',';
-    appendString(out, s.counters[i].first);
-    out += ':' + std::to_string(s.counters[i].second);
-  }
-  out += "},\"puzzles\":";
-  out += s.puzzles.dump(-1, ' ', false, Json::error_handler_t::replace);
-  out += ",\"ended\":";
-  appendString(out, s.ended);
+  if (field("puzzles", before && before->puzzles == s.puzzles)) out += s.puzzles.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (field("ended", before && before->ended == s.ended)) appendString(out, s.ended);
   out += '}';
   return out;
 }
+
+}  // namespace
+
+namespace detail {
+void appendJsonString(std::string& out, std::string_view text) { appendString(out, text); }
+}  // namespace detail
+
+std::string toJsonText(const GameState& s) { return stateText(s, nullptr); }
+
+std::string changedJsonText(const GameState& s, const GameState& before) { return stateText(s, &before); }
 
 GameState stateFromJson(const Json& json) {
   detail::Reader r(json, "state");

@@ -1,4 +1,4 @@
-// Scene geometry: exit regions, polygon tests, hit testing, anchor points and surface homographies.
+// Scene geometry: exit regions, polygon tests, hit testing, anchor points and the linear solver.
 #include "velmora/engine/geometry.hpp"
 
 #include <gtest/gtest.h>
@@ -189,6 +189,78 @@ TEST(FocusOrder, ListsOnlyExitsThatCanBeHit) {
   EXPECT_EQ(stops[0], (FocusStop{"exit", "left", {0.0375, 0.5}}));
 }
 
+// ─── The scene view's pointer ────────────────────────────────────────────────────────────────────
+
+// A 400 × 300 photo box. Unzoomed, the box and the stage coincide; zoomed by 2 the stage is 800 × 600.
+StagePoint unzoomed(double x, double y) { return {{x, y}, {400, 300}, {x, y}, {400, 300}}; }
+StagePoint zoomedTwice(Point box, Point stage) { return {box, {400, 300}, stage, {800, 600}}; }
+constexpr double kFinger = 24;
+
+TEST(HitStage, ArrowsUnzoomedThenZoomedHotspotsThenTheFingersReach) {
+  // A small lamp (40 × 30 px) and a big rug that overlaps it; an exit to the right; a shelf under
+  // the right edge; two small hotspots a finger can both reach.
+  const CaseDefinition game = roomCase({makeExit("right", "hall", "Hall")},
+                                       {makeHotspot("lamp", "Lamp", rectShape(45, 20, 55, 30)),
+                                        makeHotspot("rug", "Rug", rectShape(20, 25, 80, 60)),
+                                        makeHotspot("shelf", "Shelf", rectShape(90, 40, 100, 60)),
+                                        makeHotspot("far", "Far", rectShape(10, 3, 20, 10)),
+                                        makeHotspot("near", "Near", rectShape(26, 3, 30, 10))});
+  struct Case {
+    const char* name;
+    StagePoint at;
+    double reach;
+    std::optional<Hit> hit;
+  };
+  const std::vector<Case> cases{
+      {"a point on the lamp", unzoomed(200, 70), 0, Hit{"hotspot", "lamp"}},
+      {"where lamp and rug overlap, the earlier one", unzoomed(200, 85), 0, Hit{"hotspot", "lamp"}},
+      {"a tap 20 px above the lamp reaches it", unzoomed(200, 40), kFinger, Hit{"hotspot", "lamp"}},
+      {"the same spot with the mouse hits nothing", unzoomed(200, 40), 0, std::nullopt},
+      {"a tap 30 px above the lamp is out of reach", unzoomed(200, 30), kFinger, std::nullopt},
+      {"the exit arrow beats a hotspot under it", unzoomed(372, 150), 0, Hit{"exit", "right"}},
+      {"on the rug", unzoomed(120, 150), 0, Hit{"hotspot", "rug"}},
+      // The right region starts at x 370; the arrow's box (364.5..378.5) widened by 10.5 reaches 354.
+      {"inside the widened arrow box", unzoomed(355, 150), 0, Hit{"exit", "right"}},
+      {"just outside the widened arrow box", unzoomed(353, 150), 0, std::nullopt},
+      {"inside the region, far from the arrow", unzoomed(395, 60), 0, Hit{"exit", "right"}},
+      {"above the region and the arrow", unzoomed(395, 50), 0, std::nullopt},
+      // At scale 2 the lamp's top edge is at stage y 120; 20 px above it is 100.
+      {"the reach is measured in zoomed pixels", zoomedTwice({0, 0}, {400, 100}), kFinger, Hit{"hotspot", "lamp"}},
+      // The box point (200, 150) is the middle of the frame; on the stage it is x 760 of 800, where
+      // the exit region would lie on the photo: regions only count unzoomed.
+      {"zoomed in, a hotspot under the photo's right edge", zoomedTwice({200, 150}, {760, 300}), 0, Hit{"hotspot", "shelf"}},
+      // x 100: 20 px right of "far" (ends at 80) and 4 px left of "near" (starts at 104).
+      {"of two hotspots in reach the nearer wins", unzoomed(100, 20), kFinger, Hit{"hotspot", "near"}},
+      {"a stage without a size hits no hotspot", {{200, 70}, {400, 300}, {0, 0}, {0, 0}}, kFinger, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(hitStage(game, inRoom(), c.at, c.reach), c.hit);
+  }
+}
+
+TEST(HitStage, ArrowBoxesSitWhereTheChevronsAre) {
+  // Anchors on a 400 × 300 box: left (25, 150), right (371.5, 150), back (200, 271.5).
+  EXPECT_EQ(exitArrowBox("left", 400, 300), (Box{7.5, 125.5, 42.5, 174.5}));
+  EXPECT_EQ(exitArrowBox("right", 400, 300), (Box{354, 125.5, 389, 174.5}));
+  const Box back = *exitArrowBox("back", 400, 300);
+  EXPECT_EQ(back.x0, 175.5);
+  EXPECT_NEAR(back.y0, 255.4, 1e-9);
+  EXPECT_EQ(back.x1, 224.5);
+  EXPECT_EQ(back.y1, 289);
+  EXPECT_EQ(exitArrowBox("up", 400, 300), std::nullopt);
+}
+
+TEST(HitStage, OnlyVisibleHotspotsAndEqualReachKeepsListOrder) {
+  // Two hotspots 24 px either side of the point: the first in list order wins; a hidden one never.
+  const CaseDefinition game = roomCase({}, {makeHotspot("hidden", "Hidden", rectShape(10, 10, 15, 20), {}, {}, {"seen"}),
+                                            makeHotspot("west", "West", rectShape(40, 10, 44, 20)),
+                                            makeHotspot("east", "East", rectShape(56, 10, 60, 20))});
+  EXPECT_EQ(hitStage(game, inRoom(), unzoomed(200, 45), kFinger), (Hit{"hotspot", "west"}));
+  EXPECT_EQ(hitStage(game, inRoom({"seen"}), unzoomed(50, 45), 0), (Hit{"hotspot", "hidden"}));
+  EXPECT_EQ(hitStage(game, inRoom(), unzoomed(50, 45), 0), std::nullopt);
+}
+
 // ─── Anchor points ───────────────────────────────────────────────────────────────────────────────
 
 TEST(AnchorPoint, IsTheCentreOfAnUnobstructedRectangle) {
@@ -297,51 +369,6 @@ TEST(SolveLinearSystem, MismatchedSizesAreAFault) {
       ADD_FAILURE() << "no fault";
     } catch (const CaseFault& fault) {
       EXPECT_EQ(std::string(fault.what()).rfind("solveLinearSystem: ", 0), 0u) << fault.what();
-    }
-  }
-}
-
-// Where the column-major matrix3d puts the element point (x, y).
-Point project(const std::array<double, 16>& m, double x, double y) {
-  const double w = m[3] * x + m[7] * y + m[15];
-  return {(m[0] * x + m[4] * y + m[12]) / w, (m[1] * x + m[5] * y + m[13]) / w};
-}
-
-TEST(HomographyMatrix, IsTheIdentityForTheElementsOwnCorners) {
-  const std::array<double, 16> m = homographyMatrix(640, 480, {{0, 0}, {640, 0}, {640, 480}, {0, 480}});
-  const std::array<double, 16> identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-  for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NEAR(m[i], identity[i], 1e-12) << "entry " << i;
-}
-
-TEST(HomographyMatrix, PlacesTheCornersOnTheQuadrilateral) {
-  struct Case {
-    const char* name;
-    std::vector<Point> points;
-    std::vector<Point> corners;  // where (0,0), (w,0), (w,h), (0,h) must land
-  };
-  const std::vector<Case> cases{
-      {"moved", {{10, 20}, {110, 20}, {110, 70}, {10, 70}}, {{10, 20}, {110, 20}, {110, 70}, {10, 70}}},
-      {"perspective", {{12, 8}, {180, 30}, {170, 140}, {20, 120}}, {{12, 8}, {180, 30}, {170, 140}, {20, 120}}},
-      {"bottom-left missing", {{0, -10}, {100, -10}, {100, 50}}, {{0, -10}, {100, -10}, {100, 50}, {0, 0}}},
-  };
-  const double w = 100, h = 50;
-  const std::array<Point, 4> element{Point{0, 0}, Point{w, 0}, Point{w, h}, Point{0, h}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::array<double, 16> m = homographyMatrix(w, h, c.points);
-    // The z row and column are fixed so that the element stays flat.
-    EXPECT_EQ(m[2], 0);
-    EXPECT_EQ(m[6], 0);
-    EXPECT_EQ(m[8], 0);
-    EXPECT_EQ(m[9], 0);
-    EXPECT_EQ(m[10], 1);
-    EXPECT_EQ(m[11], 0);
-    EXPECT_EQ(m[14], 0);
-    EXPECT_EQ(m[15], 1);
-    for (std::size_t k = 0; k < element.size(); ++k) {
-      const Point p = project(m, element[k][0], element[k][1]);
-      EXPECT_NEAR(p[0], c.corners[k][0], 1e-9) << "corner " << k;
-      EXPECT_NEAR(p[1], c.corners[k][1], 1e-9) << "corner " << k;
     }
   }
 }

@@ -150,7 +150,6 @@ std::vector<QueryCase> queryCases() {
   const Json talk = {{"puzzle", "talk_hale"}};
   SeededRandom draw = seededRandom(2654435769u);
   Json draws = Json::array({draw(), draw()});
-  Polygon triangle{{0, 0}, {10, 0}, {10, 10}};
   return {
       {"conditionHolds", {{"condition", {"arrived", "!has:torch"}}}, true},
       {"conditionHolds", Json::object(), true},
@@ -184,14 +183,16 @@ std::vector<QueryCase> queryCases() {
       {"hitTest", {{"point", {0.4, 0.55}}}, Json::parse(R"({"kind":"hotspot","id":"cabinet"})")},
       {"hitTest", {{"point", {0.05, 0.5}}}, Json::parse(R"({"kind":"exit","id":"left"})")},
       {"hitTest", {{"point", {0.5, 0.1}}}, nullptr},
+      {"hitStage", {{"box", {10, 150}}, {"boxSize", {400, 300}}, {"stage", {10, 150}}, {"stageSize", {400, 300}}},
+       Json::parse(R"({"kind":"exit","id":"left"})")},
+      {"hitStage", {{"box", {160, 165}}, {"boxSize", {400, 300}}, {"stage", {160, 165}}, {"stageSize", {400, 300}}, {"reach", 24}},
+       "cabinet", "/id"},
       {"anchorPoint", {{"hotspot", "cabinet"}}, {0.4, 0.55}},
       {"anchorPoint", {{"hotspot", "safe"}, {"n", 4}}, nullptr},
       // the drawer sits above the desk listed before it
       {"focusOrder", {{"scene", "study"}}, {"left", "drawer", "desk"}, "", "id"},
       {"solveLinearSystem", {{"A", {{2, 0}, {0, 4}}}, {"b", {2, 2}}}, {1.0, 0.5}},
       {"solveLinearSystem", {{"a", {{1}}}, {"b", {3}}}, {3.0}},
-      {"homographyMatrix", {{"w", 100}, {"h", 50}, {"points", Json::parse("[[0,0],[100,0],[100,50],[0,50]]")}},
-       {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}},
       {"saveVersion", Json::object(), 2},
       {"wrapSave", Json::object(), "hall", "/state/scene"},
       {"wrapSave", {{"state", {{"scene", "garden"}}}}, 2, "/version"},
@@ -216,8 +217,6 @@ std::vector<QueryCase> queryCases() {
       {"mergeStates", {{"current", {{"scene", "garden"}}}, {"replayed", hallState()}}, "garden", "/scene"},
       {"seededRandom", {{"seed", 0}, {"count", 2}}, draws},
       {"seededRandom", {{"seed", 7}, {"count", 0}}, Json::array()},
-      {"wobble", {{"polygon", Json::parse("[[0,0],[10,0],[10,10]]")}, {"seed", 1}, {"step", 5}},
-       toJson(wobble(triangle, 1, 5))},
   };
 }
 
@@ -308,8 +307,6 @@ std::vector<FaultCase> faultCases() {
        "solveLinearSystem.A: expected a square matrix"},
       {"vector of another size", q("solveLinearSystem", {{"A", {{1}}}, {"b", {1, 2}}}),
        "solveLinearSystem.b: expected as many numbers as A has rows"},
-      {"wobble without a step", q("wobble", {{"polygon", Json::parse("[[0,0],[1,0],[1,1]]")}, {"seed", 1}, {"step", 0}}),
-       "wobble.step: expected a positive number"},
       {"replayed state of a wrong type", q("mergeStates", {{"replayed", {{"ticks", "many"}}}}),
        "mergeStates.replayed.ticks: expected a number"},
       {"walkthrough that is no list", q("replayWalkthrough", {{"walkthrough", "all"}}),

@@ -420,5 +420,32 @@ TEST(EventJson, EachTypeCarriesItsFields) {
   EXPECT_EQ(toJsonText(r), toJson(r).dump());
 }
 
+TEST(EventJson, ChangesTextWritesEveryEventAsItsDump) {
+  auto event = [](const char* type) {
+    GameEvent e;
+    e.type = type;
+    e.key = "k.\"1";
+    e.item = "torch";
+    e.added = true;
+    e.id = "x";
+    e.title = "t";
+    e.pages = {"doc:a", "doc:b"};
+    e.caption = "c";
+    e.outcome = "solved";
+    return e;
+  };
+  CommandResult r;
+  r.ok = true;
+  for (const char* type : {"say", "journal", "give", "remove", "doc", "puzzle", "outcome", "hint", "end", "scene"})
+    r.events.push_back(event(type));
+  r.state = newGameState();
+  r.state.ticks = 4;
+  const Json answer = Json::parse(toChangesText(r, newGameState()));
+  EXPECT_EQ(answer.dump(), (Json{{"ok", true}, {"events", toJson(r.events)}, {"changed", {{"ticks", 4}}}}).dump());
+  r.ok = false;
+  r.events.clear();
+  EXPECT_EQ(toChangesText(r, r.state), R"({"ok":false,"events":[],"changed":{}})");
+}
+
 }  // namespace
 }  // namespace velmora

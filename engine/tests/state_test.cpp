@@ -215,6 +215,40 @@ TEST(StateJson, TextIsTheDumpOfTheValue) {
   full.puzzles = Json{{"lock", Json::object()}, {"pad", Json{{"fails", 3}, {"solved", false}}}};
   full.ended = "epilogue";
   for (const GameState* s : {&plain, &full}) EXPECT_EQ(toJsonText(*s), toJson(*s).dump());
+  // Against a plain state every field of the full one differs, so the changes are the whole text;
+  // against itself nothing is left.
+  EXPECT_EQ(changedJsonText(full, plain), toJsonText(full));
+  EXPECT_EQ(changedJsonText(full, full), "{}");
+}
+
+TEST(StateJson, ChangesHoldOnlyTheFieldsThatDiffer) {
+  GameState before;
+  before.scene = "hall";
+  before.log = {"s.1"};
+  struct Case {
+    const char* name;
+    void (*change)(GameState&);
+    const char* text;
+  };
+  const std::vector<Case> cases{
+      {"a tick", [](GameState& s) { s.ticks = 1; }, R"({"ticks":1})"},
+      {"a line and a tick", [](GameState& s) { s.log.push_back("s.\"2"), s.ticks = 2; }, R"({"log":["s.1","s.\"2"],"ticks":2})"},
+      {"another scene, visited", [](GameState& s) { s.scene = "study", s.visited = {"study"}; }, R"({"scene":"study","visited":["study"]})"},
+      {"a journal entry", [](GameState& s) { s.journal = {{3, "j.a", Json::object()}}; }, R"({"journal":[{"ticks":3,"key":"j.a"}]})"},
+      {"a puzzle and a counter", [](GameState& s) { s.puzzles = Json{{"lock", Json::object()}}, s.counters = {{"n", 1}}; },
+       R"({"counters":{"n":1},"puzzles":{"lock":{}}})"},
+      {"the end", [](GameState& s) { s.ended = "solved"; }, R"({"ended":"solved"})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameState after = before;
+    c.change(after);
+    EXPECT_EQ(changedJsonText(after, before), c.text);
+    // Laid over the state before, the changes give the state after.
+    Json merged = toJson(before);
+    merged.update(Json::parse(changedJsonText(after, before)));
+    EXPECT_EQ(stateFromJson(merged), after);
+  }
 }
 
 TEST(StateJson, ReadingKeepsExtraJournalKeysAndRejectsWrongTypes) {

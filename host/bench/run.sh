@@ -41,11 +41,36 @@ bench() {
   VELMORA_BENCH_FILM=$film xvfb-run -a -s "-screen 0 1920x1080x24" \
     python3 "$root/host/tests/e2e/run.py" bench "$1" "$build/host/bench-data"
 }
+# The PSS in MiB of a bench's memory line.
+pss() { sed -n "s/^host memory $2.*PSS \\([0-9.]*\\) MiB.*/\\1/p" "$1"; }
+out=$build/host/bench-out
+mkdir -p "$out"
 echo "Desktop host, $page:"
-if ! bench "$host" && [ "$host" != "$build/bin/velmora_e2e_page" ]; then
-  echo "Desktop host, the stand-in test page instead:"
-  film=""
-  bench "$build/bin/velmora_e2e_page"
+if bench "$host" > "$out/game.txt"; then
+  cat "$out/game.txt"
+  if [ "$host" != "$build/bin/velmora_e2e_page" ]; then
+    # The same process tree around the host's stand-in test page: what the game page itself costs
+    # is the difference, which the machine's speed and WebKit's own share hardly move.
+    echo "Desktop host, its stand-in test page:"
+    film=""
+    bench "$build/bin/velmora_e2e_page" > "$out/page.txt" || true
+    cat "$out/page.txt"
+    page_pss=$(pss "$out/page.txt" with)
+    for figure in "with:at the title:120 MiB" "after every:after every scene and document:250 MiB" \
+                  "after a second:after a second round:250 MiB, and no growth"; do
+      game_pss=$(pss "$out/game.txt" "${figure%%:*}")
+      rest=${figure#*:}
+      [ -n "$game_pss" ] && [ -n "$page_pss" ] && awk -v g="$game_pss" -v p="$page_pss" -v what="${rest%%:*}" -v goal="${rest#*:}" \
+        'BEGIN { printf "the game page %s over the stand-in page: %.0f MiB (%.2f times its PSS; goal: at most %s over)\n", what, g - p, g / p, goal }'
+    done
+  fi
+else
+  cat "$out/game.txt"
+  if [ "$host" != "$build/bin/velmora_e2e_page" ]; then
+    echo "Desktop host, the stand-in test page instead:"
+    film=""
+    bench "$build/bin/velmora_e2e_page"
+  fi
 fi
 
 if [ -x "$build/bin/asset_bench" ]; then

@@ -2,7 +2,7 @@
 // state (mirrored by the core session, which answers every rule), the presentation state the core
 // knows nothing of, and the players and platform.
 
-import type { CommandResult, Game, GameState, HandClick, Hit, Translator, VelmoraCore } from '$core';
+import type { CommandChanges, CommandResult, Game, GameState, HandClick, Hit, Translator, VelmoraCore } from '$core';
 import type { Command } from '$core';
 import { createPlayers, playEffect, playVoice } from '../audio';
 import { createPreloader } from '../boot/preload';
@@ -27,6 +27,7 @@ import type {
   RuntimeOptions,
   Screen,
   Sparkle,
+  StagePoint,
   Toast,
 } from './types';
 
@@ -192,6 +193,18 @@ export class Runtime implements GameRuntime {
     return JSON.parse(this.session.hitTest(x, y)) as Hit | null;
   }
 
+  hitStage({ box, boxSize, stage, stageSize }: StagePoint, reach: number): Hit | null {
+    void this.state;
+    const index = this.session.hitStage(box[0], box[1], boxSize[0], boxSize[1], stage[0], stage[1], stageSize[0], stageSize[1], reach);
+    const scene = this.game.scenes[this.state.scene];
+    if (index < 0 || !scene) return null;
+    const exits = scene.exits ?? [];
+    const exit = exits[index];
+    if (exit) return { kind: 'exit', id: exit.dir };
+    const hotspot = scene.hotspots?.[index - exits.length];
+    return hotspot ? { kind: 'hotspot', id: hotspot.id } : null;
+  }
+
   itemView(id: string): ItemView {
     return this.query<ItemView>('itemView', { item: id });
   }
@@ -199,8 +212,9 @@ export class Runtime implements GameRuntime {
   // ─── Commands ─────────────────────────────────────────────────────────────────────────────────
 
   dispatch(command: Command): boolean {
-    const result = JSON.parse(this.session.apply(JSON.stringify(command))) as CommandResult;
-    this.#state = result.state;
+    const result = JSON.parse(this.session.applyChanges(JSON.stringify(command))) as CommandChanges;
+    // Only the fields the command changed cross from the core; a state with none keeps its value.
+    if (Object.keys(result.changed).length > 0) this.#state = { ...this.#state, ...result.changed };
     for (const event of result.events) applyEvent(this, event);
     void this.saveGame();
     return result.ok;

@@ -23,6 +23,16 @@ import type {
 } from './case';
 
 export type { Command, GameEvent, GameState, Hit } from '$core';
+
+/** A pointer on the scene view, in pixels. */
+export interface StagePoint {
+  /** The point in pixels of the unzoomed photo box, and the box's size. */
+  box: [number, number];
+  boxSize: [number, number];
+  /** The point in pixels of the zoomed stage, and the stage's size. */
+  stage: [number, number];
+  stageSize: [number, number];
+}
 export type { Preloader } from '../boot/preload';
 
 // ─── Values of the presentation ──────────────────────────────────────────────────────────────────
@@ -261,6 +271,8 @@ export interface GameRuntime {
   query<T = unknown>(name: string, args?: Record<string, unknown>): T;
   /** What lies under a normalised point of the current scene. */
   hitTest(x: number, y: number): Hit | null;
+  /** What the scene view's pointer is on: exits unzoomed, hotspots zoomed, a finger's `reach` in stage pixels (0: none). */
+  hitStage(at: StagePoint, reach: number): Hit | null;
   /** The item under its current variants; throws "unknown item " + id. */
   itemView(id: string): ItemView;
 

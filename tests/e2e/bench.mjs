@@ -5,13 +5,17 @@
 //   hit test   the core's hit test of one point, over many calls in the page; and the scene view's
 //              whole hover path (one pointer move over the photo: hit test, hover and tooltip state)
 //   paper      painting the largest document's raster at scale 2 (the documents' paint bench page)
+//   memory     the PSS of Chromium's whole process tree with the game page at the title, after a
+//              round through every scene and document and after a second round, each against the
+//              same tree with only about:blank open (Linux: /proc)
 //
 // Usage: node tests/e2e/bench.mjs   (after `make web` and `make wasm`)
 
+import { readFileSync, readdirSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { createServer } from 'vite';
-import { Expected } from './drive.mjs';
+import { Expected, waitForTitle } from './drive.mjs';
 import { repo, startBrowser } from './support.mjs';
 
 const COLD_LOADS = 7;
@@ -127,6 +131,87 @@ async function paperPaint(browser, documents) {
   }
 }
 
+// ─── Memory ──────────────────────────────────────────────────────────────────────────────────────
+
+function parentOf(pid) {
+  try {
+    return Number(readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ').pop().split(' ')[1]);
+  } catch {
+    return -1;
+  }
+}
+
+function pssKib(pid) {
+  try {
+    return Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))?.[1] ?? 0);
+  } catch {
+    return 0;
+  }
+}
+
+// The PSS in MiB of every Chromium process this bench started (the browser and all below it).
+function chromiumPss() {
+  const pids = readdirSync('/proc').filter((name) => /^\d+$/.test(name)).map(Number);
+  const children = new Map();
+  for (const pid of pids) children.set(parentOf(pid), [...(children.get(parentOf(pid)) ?? []), pid]);
+  const isChromium = (pid) => {
+    try {
+      return /chrom/i.test(readFileSync(`/proc/${pid}/comm`, 'utf8'));
+    } catch {
+      return false;
+    }
+  };
+  const todo = (children.get(process.pid) ?? []).filter(isChromium);
+  let kib = 0;
+  while (todo.length) {
+    const pid = todo.pop();
+    kib += pssKib(pid);
+    todo.push(...(children.get(pid) ?? []));
+  }
+  return kib / 1024;
+}
+
+// After a garbage collection, once the tree's PSS holds within 1 % for half a second.
+async function settledPss(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('HeapProfiler.collectGarbage');
+  let last = chromiumPss();
+  for (let i = 0; i < 20; i++) {
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const now = chromiumPss();
+    if (Math.abs(now - last) <= last / 100) return now;
+    last = now;
+  }
+  return last;
+}
+
+// Every scene shown once in play, and every document opened once, through the automation hook.
+async function roundThroughGame(page, expected) {
+  for (const scene of Object.keys(expected.case.scenes))
+    await page.evaluate((state) => window.pnc.show({ state, screen: 'play' }), { ...expected.state, scene });
+  const state = { ...expected.state, scene: expected.case.start.scene };
+  for (const id of Object.keys(expected.case.documents)) {
+    const modal = { type: 'doc', title: '', pages: [`doc:${id}`], caption: '' };
+    await page.evaluate((snapshot) => window.pnc.show(snapshot), { state, screen: 'play', modals: [modal] });
+  }
+}
+
+async function pageMemory(browser, expected) {
+  const blank = await browser.open({ url: 'about:blank' });
+  const base = await settledPss(blank.page);
+  await blank.context.close();
+  const game = await browser.open();
+  await waitForTitle(game);
+  await game.page.evaluate(() => window.pnc.rendered());
+  const title = (await settledPss(game.page)) - base;
+  await roundThroughGame(game.page, expected);
+  const once = (await settledPss(game.page)) - base;
+  await roundThroughGame(game.page, expected);
+  const twice = (await settledPss(game.page)) - base;
+  await game.context.close();
+  return { base, title, once, twice };
+}
+
 // ─── Main ────────────────────────────────────────────────────────────────────────────────────────
 
 const expected = await Expected.load();
@@ -139,6 +224,11 @@ try {
   const paper = await paperPaint(browser, expected.case.documents);
   const note = `; the core's paper texture alone: ${ms(paper.texture)}`;
   line(`paper raster of ${paper.id} (${paper.size.join(' × ')}) at scale 2, median`, paper.median, 40, note);
+  const memory = await pageMemory(browser, expected);
+  const mib = (value) => `${value.toFixed(0)} MiB`;
+  console.log(`page memory over about:blank (${mib(memory.base)}), Chromium's process tree: at the title ${mib(memory.title)} ` +
+    `(goal: at most 120 MiB); after every scene and document ${mib(memory.once)}, after a second round ` +
+    `${mib(memory.twice)} (goal: at most 250 MiB, no growth)`);
 } finally {
   await browser.close();
   expected.dispose();

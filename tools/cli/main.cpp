@@ -26,6 +26,7 @@
 #include "velmora/content/text.hpp"
 #include "velmora/engine/engine.hpp"
 #include "velmora/engine/protocol.hpp"
+#include "velmora/render/queries.hpp"
 
 namespace {
 
@@ -128,12 +129,12 @@ velmora::PreparedCase shippedCase() {
 // A file's case knows the shipped case's phone type too, so that a dumped shipped case plays.
 velmora::Session openSession(const Options& options) {
   const auto& types = velmora::quorril::puzzleTypes();
-  if (options.casePath.empty()) return velmora::Session(shippedCase().game, types);
+  if (options.casePath.empty()) return velmora::Session(shippedCase().game, types, velmora::renderQueries());
   Json json = readJsonFile(options.casePath);
   try {
     velmora::CaseDefinition game = velmora::caseFromJson(json);
     if (options.prepare) game = velmora::prepareCase(game, types, velmora::builtinInterfaceTable()).game;
-    return velmora::Session(std::move(game), types);
+    return velmora::Session(std::move(game), types, velmora::renderQueries());
   } catch (const velmora::CaseFault& fault) {
     throw Failure{1, "velmora-cli: " + options.casePath + ": " + fault.what() + "\n"};
   }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { arrowAnchor, arrowHit } from './arrows';
+import { arrowAnchor } from './arrows';
 import { clampZoom, fitPhotoBox, zoomAbout, zoomedPoint, NO_ZOOM } from './photoBox';
 
 // The exit regions as the core gives them.
@@ -45,15 +45,5 @@ describe('exit arrows', () => {
     { dir: 'back', region: BACK, anchor: [200, 271.5] },
   ] as const)('the $dir arrow sits at $anchor on a 400 × 300 box', ({ dir, region, anchor }) => {
     expect(arrowAnchor(dir, region, 400, 300)).toEqual(anchor);
-  });
-
-  it.each([
-    // the right region starts at x 370; the arrow's box (364.5..378.5) widened by 10.5 reaches 354
-    { name: 'inside the widened arrow box', x: 355, y: 150, hit: true },
-    { name: 'just outside the widened arrow box', x: 353, y: 150, hit: false },
-    { name: 'inside the region, far from the arrow', x: 395, y: 60, hit: true },
-    { name: 'above the region and the arrow', x: 395, y: 50, hit: false },
-  ])('right exit: $name', ({ x, y, hit }) => {
-    expect(arrowHit('right', RIGHT, 400, 300, x, y)).toBe(hit);
   });
 });

@@ -273,6 +273,23 @@
     return { bytes, times, ms: performance.now() - started };
   }
 
+  // Every scene shown once in play and every document opened once, through the automation hook;
+  // run.py measures the memory after each of two such rounds. The stand-in page has no game.
+  async function roundsThroughTheGame() {
+    const game = window.pnc?.game();
+    if (!game?.scenes || typeof window.pnc.show !== 'function') return;
+    const start = window.pnc.state();
+    for (const round of ['round1', 'round2']) {
+      for (const scene of Object.keys(game.scenes)) await window.pnc.show({ state: { ...start, scene }, screen: 'play' });
+      const state = { ...start, scene: game.start.scene };
+      for (const id of Object.keys(game.documents ?? {})) {
+        const modal = { type: 'doc', title: '', pages: [`doc:${id}`], caption: '' };
+        await window.pnc.show({ state, screen: 'play', modals: [modal] });
+      }
+      await handOver(round);
+    }
+  }
+
   // ─── The runs ─────────────────────────────────────────────────────────────────────────────────
   try {
     await titleDrawn();
@@ -302,8 +319,9 @@
       action('continue').click();
       await until('the game to continue', () => screen() === 'play');
       report('continued', { state: state() });
-    } else if (phase === 'bench' && '__BENCH_FILM__') {
-      report('fetched', await fetchFilm('__BENCH_FILM__'));
+    } else if (phase === 'bench') {
+      if ('__BENCH_FILM__') report('fetched', await fetchFilm('__BENCH_FILM__'));
+      if ('__BENCH_ROUNDS__') await roundsThroughTheGame();
     }
     report('exiting');
     await call('plugin:app|exit', { code: 0 });

@@ -144,12 +144,13 @@ def let_page_go(data, token):
 
 # ─── One run of the host ─────────────────────────────────────────────────────────────────────────
 
-def run_host(host, data, phase, on_settled=None):
+def run_host(host, data, phase, on_settled=None, rounds=False):
     """Runs the host with the driver until it exits: its status, the reports by kind, what
     on_settled measured once the title screen had settled, and the page's console errors."""
     with open(os.path.join(HERE, "driver.js")) as f:
         script = (f.read().replace("__PHASE__", phase).replace("__ALLOWED_URL__", ALLOWED_URL)
-                  .replace("__BENCH_FILM__", os.environ.get("VELMORA_BENCH_FILM", "")))
+                  .replace("__BENCH_FILM__", os.environ.get("VELMORA_BENCH_FILM", ""))
+                  .replace("__BENCH_ROUNDS__", "1" if rounds else ""))
     script_path = os.path.join(data, f"driver-{phase}.js")
     with open(script_path, "w") as f:
         f.write(script)
@@ -180,6 +181,10 @@ def run_host(host, data, phase, on_settled=None):
                     if on_settled and "screenshot" in extra:
                         screenshot(data, "room", still=10)(proc.pid, phase)
                     let_page_go(data, f"{phase}:room")
+                elif report["kind"] in ("round1", "round2"):
+                    if on_settled:
+                        extra[report["kind"]] = on_settled(proc.pid, phase)
+                    let_page_go(data, f"{phase}:{report['kind']}")
                 elif report["kind"] == "press":
                     press_key(report["key"])
                     let_page_go(data, f"{phase}:press")
@@ -505,10 +510,11 @@ def bench(host, data, runs=3):
         poll(settled, 5, 0)
         return samples[-1]
     results = []
-    for _ in range(runs):
+    for run in range(runs):
         shutil.rmtree(data, ignore_errors=True)
         os.makedirs(data)
-        status, reports, extra = run_host(host, data, "bench", measure)
+        # The rounds through every scene and document take a minute: the last run alone makes them.
+        status, reports, extra = run_host(host, data, "bench", measure, rounds=run == runs - 1)
         if "title" not in reports:
             fail(f"bench: no title screen (status {status}, {reports.get('error')})")
         if "error" in reports or status != 0:
@@ -519,6 +525,9 @@ def bench(host, data, runs=3):
     print(f"host start to title screen drawn: {best * 1000:.0f} ms (fastest of {runs})")
     print(f"host memory with the title screen shown ({last['processes']} processes): "
           f"PSS {last['pss'] / 1024:.1f} MiB, RSS {last['rss'] / 1024:.1f} MiB")
+    for kind, what in (("round1", "after every scene and document once"), ("round2", "after a second round")):
+        if kind in last:
+            print(f"host memory {what}: PSS {last[kind]['pss'] / 1024:.1f} MiB, RSS {last[kind]['rss'] / 1024:.1f} MiB")
     fetched = [r["fetched"] for r in results if r["fetched"]]
     if fetched:
         fastest = min(fetched, key=lambda f: f["ms"] / f["times"])

@@ -1,10 +1,11 @@
-// Plane geometry of scenes: exit regions, polygon tests, hit testing, anchor points, homographies.
+// Plane geometry of scenes: exit regions, polygon tests, hit testing, anchor points, the linear
+// solver (the render library maps surfaces with it).
 //
 // Sections
 //   1. Values      Box, Hit, exitRegion
 //   2. Polygons    pointInPolygon, boundingBox, distanceToPolygon
-//   3. Scenes      hitTest, anchorPoint, focusOrder
-//   4. Surfaces    solveLinearSystem, homographyMatrix
+//   3. Scenes      hitTest, StagePoint, hitStage, anchorPoint, focusOrder
+//   4. Solver      solveLinearSystem
 //
 // Points are normalised photo coordinates (x 0 at the left to 1 at the right, y 0 at the top to 1 at
 // the bottom) unless a function says it works in any unit. Everything here is pure.
@@ -53,6 +54,30 @@ double distanceToPolygon(const Polygon& polygon, Point point);
 
 // The exit or visible hotspot under the point in the current scene; exits come first.
 std::optional<Hit> hitTest(const CaseDefinition& game, const GameState& state, Point point);
+// A pointer on the scene view, in pixels: `box` in the unzoomed photo box of `boxSize` (where the
+// exit arrows sit, since they do not zoom), `stage` in the zoomed photo of `stageSize`.
+struct StagePoint {
+  Point box{0, 0};
+  Point boxSize{0, 0};
+  Point stage{0, 0};
+  Point stageSize{0, 0};
+};
+
+// The exit arrow's hit box in box pixels: the chevron's bounds widened by 10.5 px on every side.
+// The chevron's anchor is 25 px from the left edge ("left"), 28.5 px from the right ("right") or the
+// bottom ("back"), level with the centre of the exit's region; nullopt for an unknown direction.
+std::optional<Box> exitArrowBox(const std::string& dir, double width, double height);
+
+// What the pointer is on, as the scene view asks on every move and tap: an exit of the current
+// scene whose arrow box or region (both unzoomed) holds the box point; else the first visible
+// hotspot under the zoomed point; else, when `reach` is above 0 (a finger), the visible hotspot
+// nearest to it within `reach` stage pixels, the first in list order on a tie. Nothing while the
+// stage has no size.
+std::optional<Hit> hitStage(const CaseDefinition& game, const GameState& state, const StagePoint& at, double reach);
+// The same hit as one number, for a caller that holds the case (the page, on every pointer move):
+// −1 for none, i for the current scene's i-th exit, its number of exits + i for its i-th hotspot.
+int hitStageIndex(const CaseDefinition& game, const GameState& state, const StagePoint& at, double reach);
+
 // The sample nearest the hotspot's box centre, of (n + 1)² samples, where a click would hit this
 // very hotspot; nullopt when the hotspot is not visible or every sample hits something else.
 std::optional<Point> anchorPoint(const CaseDefinition& game, const GameState& state, const std::string& hotspotId,
@@ -73,13 +98,10 @@ Json toJson(const FocusStop& stop);
 // scene. What a player may reach is exactly what hitTest can hit, so nothing hidden is listed.
 std::vector<FocusStop> focusOrder(const CaseDefinition& game, const GameState& state, const std::string& sceneId);
 
-// ─── 4. Surfaces ─────────────────────────────────────────────────────────────────────────────────
+// ─── 4. Solver ───────────────────────────────────────────────────────────────────────────────────
 
 // x with A x = b, by Gauss-Jordan elimination with partial pivoting. A zero pivot yields non-finite
 // numbers; callers pass real quadrilaterals. Throws CaseFault when the sizes do not match.
 std::vector<double> solveLinearSystem(std::vector<std::vector<double>> a, std::vector<double> b);
-// The CSS matrix3d (16 numbers, column by column) that maps a w × h element onto the quadrilateral
-// top-left, top-right, bottom-right, bottom-left (pixels; a missing point counts as (0, 0)).
-std::array<double, 16> homographyMatrix(double w, double h, const std::vector<Point>& points);
 
 }  // namespace velmora

@@ -10,7 +10,9 @@
 // `handle` turns that into {"error": MESSAGE}. "none" is JSON null.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "velmora/engine/case.hpp"
@@ -20,10 +22,15 @@
 
 namespace velmora {
 
+// Queries that a library over the engine answers through the same session (the render library's
+// homographyMatrix and wobble): name → answer from the query's name and argument record. They are
+// asked after the engine's own and throw CaseFault as those do.
+using ExtraQueries = std::vector<std::pair<std::string, std::function<Json(const std::string& name, const Json& args)>>>;
+
 class Session {
  public:
   // Starts on newGameState.
-  Session(CaseDefinition game, PuzzleTypes types);
+  Session(CaseDefinition game, PuzzleTypes types, ExtraQueries extra = {});
 
   const CaseDefinition& game() const { return game_; }
   const PuzzleTypes& types() const { return types_; }
@@ -32,10 +39,12 @@ class Session {
 
   // Applies the command to the current state and keeps the new one. Throws CaseFault.
   CommandResult apply(const Command& command);
+  // The same, answered as toChangesText: the events and only the state's fields that changed.
+  std::string applyForChanges(const Command& command);
   // Answers a query by name ("hitTest", "score", ...) with its arguments by name, against the
   // current state. Throws CaseFault for an unknown name, a malformed argument or a case fault.
   Json query(const std::string& name, const Json& args) const;
-  // The names `query` answers, in a stable order.
+  // The names of the engine's own queries, in a stable order; `query` also answers the extra ones.
   static const std::vector<std::string>& queryNames();
 
   // One request line as above; never throws.
@@ -47,6 +56,7 @@ class Session {
   CaseDefinition game_;
   PuzzleTypes types_;
   GameState state_;
+  ExtraQueries extra_;
 };
 
 }  // namespace velmora

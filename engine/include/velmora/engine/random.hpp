@@ -1,5 +1,6 @@
-// The seeded generator and outline jitter behind every random look (paper grain, torn edges,
-// stamps, decals), so that the same document looks the same on every run.
+// The seeded generator behind every random look (paper grain, torn edges, stamps, decals), so that
+// the same document looks the same on every run. The outline jitter over it is the render
+// library's (velmora/render/outline.hpp).
 #pragma once
 
 #include <cstdint>
@@ -24,8 +25,5 @@ inline SeededRandom seededRandom(std::uint32_t seed) { return SeededRandom(seed)
 double uniform(SeededRandom& draw, double a, double b);
 // A standard normal number by Box-Muller: u1 (2^−52 when it is 0), then u2.
 double gaussian(SeededRandom& draw);
-// The polygon with every edge cut into max(1, floor(length / step)) pieces, each inner point moved
-// by up to ±jitter on both axes; the corners stay exact and every point costs two draws.
-Polygon wobble(const Polygon& polygon, std::uint32_t seed, double step = 6, double jitter = 2.5);
 
 }  // namespace velmora

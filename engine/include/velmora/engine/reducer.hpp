@@ -85,6 +85,9 @@ struct CommandResult {
 Json toJson(const CommandResult& result);
 // The same as toJson(result).dump(), the state written straight to text.
 std::string toJsonText(const CommandResult& result);
+// {"ok", "events", "changed"} as text, where "changed" holds only the fields of the new state that
+// differ from `before` (changedJsonText): the page's answer to a command.
+std::string toChangesText(const CommandResult& result, const GameState& before);
 
 // The next state, the events and whether the command did what it asked. A command type outside the
 // seven returns ok false and changes nothing. Throws CaseFault "unknown puzzle " + id.

@@ -64,6 +64,9 @@ Json journalExtra(const Json& entry);
 // The same as toJson(state).dump(), written straight to text: the page receives the state after
 // every command, and building the JSON value first costs twenty times as much.
 std::string toJsonText(const GameState& state);
+// Only the fields of `state` that differ from `before`, written as toJsonText writes them ("{}" when
+// none does): what the page needs after a command.
+std::string changedJsonText(const GameState& state, const GameState& before);
 // Reads a state whose fields have the right types; an absent field takes its new-game value.
 // Throws CaseFault naming the first field of a wrong type. Saves go through validateState instead.
 GameState stateFromJson(const Json& json);

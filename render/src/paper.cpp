@@ -6,7 +6,7 @@
 //   3. Texture           paperTexture
 //   4. Edges             outlinePoints
 //   5. Stamps            roughStamp
-#include "velmora/engine/paper.hpp"
+#include "velmora/render/paper.hpp"
 
 #include <algorithm>
 #include <bit>

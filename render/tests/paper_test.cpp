@@ -1,6 +1,6 @@
 // Painted paper: the same document gives the same pixels, edges have the promised shape, stamps
 // lose ink unevenly, and bad records are refused with a message.
-#include "velmora/engine/paper.hpp"
+#include "velmora/render/paper.hpp"
 
 #include <gtest/gtest.h>
 

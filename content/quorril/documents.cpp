@@ -1,5 +1,5 @@
-// The 27 papers of the case: Lena's treasure-hunt notes and diary, Marek's slips and lists, the
-// pharmacy receipt, the pawn tickets, the photo frame, the torn note with Zofia's number.
+// The 28 papers of the case: Lena's treasure-hunt notes and diary, Marek's slips and lists, the
+// pharmacy receipt, the pawn tickets, the photo frame, the torn note with Zofia's number, the TV's list.
 //
 // Sections
 //   1. Colours and marks   colour, the mark records papers are drawn with
@@ -739,7 +739,10 @@ Document diary3() {
       "so it's her present, at the end of a treasure hunt. Five notes. Marek will never get that far.\n"
       "\n"
       "I tore up the note with Mama's new number too. I want to tell her myself, before he tells her "
-      "some story.",
+      "some story.\n"
+      "\n"
+      "My old phone stays on my desk. Its PIN is Oma's birthday the short way: day, month and the last "
+      "two digits of the year, no zeros.",
       123, -1.0743273627577337);
 }
 
@@ -754,6 +757,34 @@ Document diary4() {
       "\n"
       "Big Quorril, guard the money!",
       124, 1.105873816212558);
+}
+
+// Marek's search history as the TV shows it, newest first: the same texts as the screen in the
+// living room, dark glass instead of paper so the rows read at any window size.
+Document tvHistory() {
+  const auto keyed = [](std::string name, std::string key, double y, double x, double w, double h, std::string font,
+                        double size, std::string colour, std::string align = "") {
+    TextBlock block = placedBlock(std::move(name), x, y, w, h, std::move(font), size, std::move(colour));
+    block.key = "scene.living.tv." + key;
+    block.align = std::move(align);
+    return block;
+  };
+  const Rgb white{236, 238, 242}, grey{150, 158, 172};
+  Document d;
+  d.size = {1280, 760};
+  d.surface = Json{{"seed", 31}, {"base", rgbJson({24, 28, 38})}, {"grain", 0.6}, {"vignette", 0.3}};
+  Json marks = Json::array();
+  d.blocks.push_back(keyed("title", "title", 56, 80, 760, 60, "sans_black", 44, colour(white, 255)));
+  d.blocks.push_back(keyed("profile", "profile", 70, 860, 340, 40, "sans", 26, colour(grey, 255), "right"));
+  for (int row = 1; row <= 6; ++row) {
+    const double y = 170 + 90 * (row - 1);
+    marks.push_back(lineMark({{80, y + 72}, {1200, y + 72}}, false, {"", colour({70, 78, 96}, 255), 2}));
+    const std::string n = std::to_string(row);
+    d.blocks.push_back(keyed("q" + n, "q" + n, y + 10, 80, 860, 52, "sans", 34, colour(white, 255)));
+    d.blocks.push_back(keyed("t" + n, "t" + n, y + 16, 960, 240, 44, "sans", 26, colour(grey, 255), "right"));
+  }
+  d.marks = std::move(marks);
+  return d;
 }
 
 Document schoolLetter() {
@@ -846,6 +877,7 @@ void addDocuments(CaseDefinition& game) {
       {"torn_bc", tornPiece(pieces.bottom, -3, 6)},
       {"school_letter", schoolLetter()},
       {"earring_macro", earringMacro()},
+      {"tv_history", tvHistory()},
   };
   for (const auto& [id, document] : documents) game.documents.put(id, document);
 }

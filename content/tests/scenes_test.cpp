@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -406,6 +407,73 @@ TEST(SceneGeometry, EveryHotspotCanBeClickedSomewhere) {
     for (const auto& spot : scene.hotspots)
       EXPECT_TRUE(anchorPoint(scenesOnly(), state, spot.id).has_value()) << id << "." << spot.id;
   }
+}
+
+// Where a click lands on an exit instead of a hotspot: the exit's region, or the arrow's bounding
+// box widened by 10.5 px, which covers more of a small photo than of a large one. The boxes are the
+// photo boxes of the two layouts at 1600 x 900 (columns) and 390 x 844 (stack).
+struct PhotoBox {
+  const char* layout;
+  double width, height;
+};
+constexpr PhotoBox kPhotoBoxes[] = {{"columns", 675, 900}, {"stack", 390, 520}};
+
+std::vector<Box> exitZones(const std::string& dir, const PhotoBox& box) {
+  const Box region = *exitRegion(dir);
+  const double cx = (region.x0 + region.x1) / 2 * box.width, cy = (region.y0 + region.y1) / 2 * box.height;
+  // the chevrons' extents around their anchors, widened by 10.5 px on every side
+  Box arrow;
+  if (dir == "left") arrow = {25 - 7 - 10.5, cy - 14 - 10.5, 25 + 7 + 10.5, cy + 14 + 10.5};
+  if (dir == "right") arrow = {box.width - 28.5 - 7 - 10.5, cy - 14 - 10.5, box.width - 28.5 + 7 + 10.5, cy + 14 + 10.5};
+  if (dir == "back") arrow = {cx - 14 - 10.5, box.height - 28.5 - 5.6 - 10.5, cx + 14 + 10.5, box.height - 28.5 + 7 + 10.5};
+  return {region, {arrow.x0 / box.width, arrow.y0 / box.height, arrow.x1 / box.width, arrow.y1 / box.height}};
+}
+
+// The share of a shape's area that lies under any of the zones, sampled on a 100 x 100 grid over its box.
+double shareUnder(const Polygon& shape, const std::vector<Box>& zones) {
+  const Box bounds = boundingBox(shape);
+  int inside = 0, covered = 0;
+  for (int i = 0; i < 100; ++i) {
+    for (int j = 0; j < 100; ++j) {
+      const Point p{bounds.x0 + (bounds.x1 - bounds.x0) * (i + 0.5) / 100,
+                    bounds.y0 + (bounds.y1 - bounds.y0) * (j + 0.5) / 100};
+      if (!pointInPolygon(shape, p)) continue;
+      ++inside;
+      const auto& [x, y] = p;
+      if (std::any_of(zones.begin(), zones.end(),
+                      [&](const Box& z) { return x >= z.x0 && x <= z.x1 && y >= z.y0 && y <= z.y1; }))
+        ++covered;
+    }
+  }
+  return inside == 0 ? 0 : static_cast<double>(covered) / inside;
+}
+
+TEST(ExitZoneShares, NoHotspotLiesMuchUnderAnExitArrow) {
+  constexpr double kMostUnderAnExit = 0.1;
+  for (const auto& box : kPhotoBoxes) {
+    for (const auto& [id, scene] : scenesOnly().scenes) {
+      std::vector<Box> zones;
+      for (const auto& exit : scene.exits)
+        for (const Box& zone : exitZones(exit.dir, box)) zones.push_back(zone);
+      for (const auto& spot : scene.hotspots)
+        EXPECT_LE(shareUnder(spot.shape, zones), kMostUnderAnExit) << box.layout << " " << id << "." << spot.id;
+    }
+  }
+}
+
+// The share itself, on shapes whose answer is known.
+TEST(ExitZoneShares, ShareOfASquareUnderAZone) {
+  const Polygon square{{0.2, 0.2}, {0.4, 0.2}, {0.4, 0.4}, {0.2, 0.4}};
+  const struct {
+    std::vector<Box> zones;
+    double share;
+  } cases[] = {
+      {{}, 0},
+      {{{0, 0, 0.3, 1}}, 0.5},
+      {{{0, 0, 0.3, 1}, {0, 0, 1, 0.3}}, 0.75},
+      {{{0, 0, 1, 1}}, 1},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(shareUnder(square, c.zones), c.share, 0.011);
 }
 
 // ─── Behaviour ───────────────────────────────────────────────────────────────────────────────────

@@ -760,28 +760,27 @@ Document diary4() {
 }
 
 // Marek's search history as the TV shows it, newest first: the same texts as the screen in the
-// living room, dark glass instead of paper so the rows read at any window size.
+// living room, on dark glass instead of paper, one row of two lines per search so that the page
+// stays narrow enough to read on a phone held upright.
 Document tvHistory() {
-  const auto keyed = [](std::string name, std::string key, double y, double x, double w, double h, std::string font,
-                        double size, std::string colour, std::string align = "") {
-    TextBlock block = placedBlock(std::move(name), x, y, w, h, std::move(font), size, std::move(colour));
-    block.key = "scene.living.tv." + key;
-    block.align = std::move(align);
+  const auto keyed = [](std::string name, double y, double h, std::string font, double size, std::string colour) {
+    TextBlock block = placedBlock(name, 70, y, 760, h, std::move(font), size, std::move(colour));
+    block.key = "scene.living.tv." + name;
     return block;
   };
   const Rgb white{236, 238, 242}, grey{150, 158, 172};
   Document d;
-  d.size = {1280, 760};
+  d.size = {900, 1120};
   d.surface = Json{{"seed", 31}, {"base", rgbJson({24, 28, 38})}, {"grain", 0.6}, {"vignette", 0.3}};
   Json marks = Json::array();
-  d.blocks.push_back(keyed("title", "title", 56, 80, 760, 60, "sans_black", 44, colour(white, 255)));
-  d.blocks.push_back(keyed("profile", "profile", 70, 860, 340, 40, "sans", 26, colour(grey, 255), "right"));
+  d.blocks.push_back(keyed("title", 56, 64, "sans_black", 50, colour(white, 255)));
+  d.blocks.push_back(keyed("profile", 128, 40, "sans", 30, colour(grey, 255)));
   for (int row = 1; row <= 6; ++row) {
-    const double y = 170 + 90 * (row - 1);
-    marks.push_back(lineMark({{80, y + 72}, {1200, y + 72}}, false, {"", colour({70, 78, 96}, 255), 2}));
+    const double y = 210 + 140 * (row - 1);
     const std::string n = std::to_string(row);
-    d.blocks.push_back(keyed("q" + n, "q" + n, y + 10, 80, 860, 52, "sans", 34, colour(white, 255)));
-    d.blocks.push_back(keyed("t" + n, "t" + n, y + 16, 960, 240, 44, "sans", 26, colour(grey, 255), "right"));
+    d.blocks.push_back(keyed("q" + n, y, 56, "sans", 40, colour(white, 255)));
+    d.blocks.push_back(keyed("t" + n, y + 60, 40, "sans", 28, colour(grey, 255)));
+    marks.push_back(lineMark({{70, y + 118}, {830, y + 118}}, false, {"", colour({70, 78, 96}, 255), 2}));
   }
   d.marks = std::move(marks);
   return d;

@@ -56,7 +56,8 @@ StoryRecord intro() {
 StoryRecord epilogue() {
   StoryRecord story;
   story.heading = "Afterwards";
-  story.background = sceneImage("hall_sideboard");
+  // the case cannot close before the scissors and the garnet have left the sideboard
+  story.background = overlayImage("sideboard_no_scissors_earring");
   story.video = video("ending");
   story.pages = {
       "Zofia was home in twenty minutes, still in uniform. She walked through the flat without a word, looked at "

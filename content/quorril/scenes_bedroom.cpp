@@ -39,7 +39,7 @@ Scene bedroom() {
                     "Roofs and the church spire on Oma Irena's street. Lena can almost wave from here."),
           plainSpot("poster", "Poster", polyShape({{81, 28.9}, {92.4, 28.9}, {92.4, 42.6}, {81, 42.6}}),
                     "A quorril poster: 'Be round. Be brave.' Lena seems to take it seriously."),
-          plainSpot("floor_bag", "Gym bag", polyShape({{23.4, 92.2}, {27.6, 82.6}, {30.7, 79.9}, {36.5, 79.5}, {47.4, 79.9}, {64.1, 85.7}, {64.3, 91.2}, {28.1, 95.9}, {25.8, 95.9}, {24.7, 95.5}, {23.4, 94.1}}),
+          plainSpot("floor_bag", "Gym bag", polyShape({{23.4, 92.2}, {27.6, 82.6}, {30.7, 79.9}, {36.5, 79.5}, {47.4, 79.9}, {64.1, 85.7}, {64.3, 91.2}, {29.8, 91.2}, {28.1, 95.9}, {25.8, 95.9}, {24.7, 95.5}, {23.4, 94.1}}),
                     "A gym bag, half unpacked: a swimsuit, a towel, a library book three weeks overdue."),
           makeExitHotspot("bed", "Bed", rectShape(62.5, 51.5, 93, 73.5), "bedroom_bed"),
       });

@@ -236,26 +236,19 @@ std::vector<Hotspot> sideboardHotspots() {
   };
 }
 
-Overlay sideboardPatch(const std::string& image, std::array<double, 4> rect, const std::string& flag) {
-  Overlay patch;
-  patch.type = "image";
-  patch.when = {flag};
-  patch.image = overlayImage(image);
-  patch.rect = rect;
-  return patch;
-}
-
 Scene hallSideboard() {
   Scene scene = room("hall_sideboard", "Sideboard", {makeExit("back", "hall_corridor", "Back to the corridor")},
                      sideboardHotspots());
   // The reading glasses only help while the detective stays at the sideboard.
   scene.onLeave = {unset({"glasses_on"})};
   scene.overlays = {
-      sideboardPatch("sideboard_no_scissors",
-                     {0.08649553571428571, 0.7539583333333333, 0.5231584821428571, 0.24604166666666666},
-                     "has_taken_scissors"),
-      sideboardPatch("sideboard_no_earring", {0.31138392857142855, 0.7175, 0.13113839285714285, 0.123125},
-                     "earring_found"),
+      imagePatch("sideboard_no_scissors",
+                 {0.08649553571428571, 0.7539583333333333, 0.5231584821428571, 0.24604166666666666},
+                 "has_taken_scissors"),
+      imagePatch("sideboard_no_earring", {0.31138392857142855, 0.7175, 0.13113839285714285, 0.123125},
+                 "earring_found"),
+      // borrowed: the detective wears them until she leaves the sideboard
+      imagePatch("sideboard_no_glasses", {0.03, 0.67, 0.315, 0.11}, "glasses_on"),
   };
   return scene;
 }

@@ -105,7 +105,8 @@ std::vector<Hotspot> livingHotspots() {
 
 Scene living() {
   Scene scene = room("living", "Living room", {}, livingHotspots());
-  scene.overlays = {televisionScreen()};
+  // the seam Lena sewed, cut open again
+  scene.overlays = {televisionScreen(), imagePatch("living_quorril_cut", {0.45, 0.68, 0.065, 0.1}, "quorril_opened")};
   return scene;
 }
 

@@ -270,9 +270,11 @@ TEST(SceneStructure, EveryTextIsPlainAndPresent) {
 
 // ─── Overlays ────────────────────────────────────────────────────────────────────────────────────
 
-TEST(SceneOverlays, TelevisionScreenWhileTheTvIsOn) {
+TEST(SceneOverlays, TelevisionScreenWhileTheTvIsOnAndTheCutSeam) {
   const auto& overlays = sceneOf("living").overlays;
-  ASSERT_EQ(overlays.size(), 1u);
+  ASSERT_EQ(overlays.size(), 2u);
+  EXPECT_EQ(overlays[1].image, quorril::overlayImage("living_quorril_cut"));
+  EXPECT_EQ(overlays[1].when, Condition{"quorril_opened"});
   const Overlay& tv = overlays[0];
   EXPECT_EQ(tv.type, "surface");
   EXPECT_EQ(tv.view, "tv");
@@ -282,9 +284,9 @@ TEST(SceneOverlays, TelevisionScreenWhileTheTvIsOn) {
   EXPECT_EQ(tv.tint, 0.92);
 }
 
-TEST(SceneOverlays, SideboardPatchesForTheTakenScissorsAndEarring) {
+TEST(SceneOverlays, SideboardPatchesForTheTakenScissorsEarringAndGlasses) {
   const auto& overlays = sceneOf("hall_sideboard").overlays;
-  ASSERT_EQ(overlays.size(), 2u);
+  ASSERT_EQ(overlays.size(), 3u);
   EXPECT_EQ(overlays[0].type, "image");
   EXPECT_EQ(overlays[0].image, quorril::overlayImage("sideboard_no_scissors"));
   EXPECT_EQ(overlays[0].rect,
@@ -294,6 +296,8 @@ TEST(SceneOverlays, SideboardPatchesForTheTakenScissorsAndEarring) {
   EXPECT_EQ(overlays[1].image, quorril::overlayImage("sideboard_no_earring"));
   EXPECT_EQ(overlays[1].rect, (std::array<double, 4>{0.31138392857142855, 0.7175, 0.13113839285714285, 0.123125}));
   EXPECT_EQ(overlays[1].when, Condition{"earring_found"});
+  EXPECT_EQ(overlays[2].image, quorril::overlayImage("sideboard_no_glasses"));
+  EXPECT_EQ(overlays[2].when, Condition{"glasses_on"});
   for (const auto& id : kSceneOrder) {
     if (id != "living" && id != "hall_sideboard" && id != "bedroom_desk" && id != "cu_calendar") {
       EXPECT_TRUE(sceneOf(id).overlays.empty()) << id;

@@ -94,20 +94,36 @@ Json heart() {
 // Lena's mark around Oma's birthday. It is drawn once in the desk photograph, where the mark sits
 // at (0.27, 0.2682) and a decal unit is 1/4800 of the photo's height; the close-up shows the region
 // x 0.11–0.47, y 0.015–0.33 of that photo, so there the same mark is moved and enlarged.
-Overlay calendarDecal(CalendarView view) {
+// A decal at (x, y) of the desk photograph, placed in the given view.
+Overlay onCalendar(CalendarView view, double x, double y) {
   const bool closeup = view == CalendarView::Closeup;
   const double x0 = closeup ? 0.11 : 0, y0 = closeup ? 0.015 : 0;
   const double x1 = closeup ? 0.47 : 1, y1 = closeup ? 0.33 : 1;
-  SeededRandom draw = seededRandom(4);
   Overlay decal;
   decal.type = "decal";
-  decal.x = (0.27 - x0) / (x1 - x0);
-  decal.y = (0.2682 - y0) / (y1 - y0);
+  decal.x = (x - x0) / (x1 - x0);
+  decal.y = (y - y0) / (y1 - y0);
   decal.scale = 1 / (4800 * (y1 - y0));
+  return decal;
+}
+
+Overlay calendarDecal(CalendarView view) {
+  SeededRandom draw = seededRandom(4);
+  Overlay decal = onCalendar(view, 0.27, 0.2682);
   decal.rot = 8;
   decal.blur = 0.8;
   decal.marks = Json::array({handDrawnCircle(draw), heart()});
   decal.text = DecalText{"scene.calendar.bday", "Oma!", -46.45, 28.74, 30, -8, "hand_bold", "#d61c46d7"};
+  return decal;
+}
+
+// The month's name, printed under the July picture, in the player's language: its top sits at
+// (0.3425, 0.1988) of the desk photograph, its letters 94 units high, started by about half the
+// width of a four-letter name to the left so that the name stays centred on the page.
+Overlay monthDecal(CalendarView view) {
+  Overlay decal = onCalendar(view, 0.3425, 0.1988);
+  decal.blur = 0.6;
+  decal.text = DecalText{"scene.calendar.month", "July", -82, 0, 94, 0, "serif", "#2b2340"};
   return decal;
 }
 
@@ -168,7 +184,7 @@ Scene bedroomDesk() {
           plainSpot("wall_art", "Drawings on the wall", polyShape({{60.4, 6.4}, {91.4, 6.2}, {90.4, 25.6}, {90.1, 26}, {61.7, 26}}),
                     "Pinned-up sketches: pigeons, hands, and a surprisingly good study of a radiator."),
       });
-  scene.overlays = {calendarDecal(CalendarView::Scene)};
+  scene.overlays = {calendarDecal(CalendarView::Scene), monthDecal(CalendarView::Scene)};
   return scene;
 }
 
@@ -190,7 +206,7 @@ Scene calendar() {
                     "A tin quorril pendant on a ribbon, hung from a pin beside the calendar. Slightly bent, much "
                     "loved."),
       });
-  scene.overlays = {calendarDecal(CalendarView::Closeup)};
+  scene.overlays = {calendarDecal(CalendarView::Closeup), monthDecal(CalendarView::Closeup)};
   return scene;
 }
 

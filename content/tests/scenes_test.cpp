@@ -332,7 +332,7 @@ TEST(SceneOverlays, CalendarDecalOnTheDeskAndInTheCloseUp) {
   for (const auto& row : table) {
     SCOPED_TRACE(row.scene);
     const auto& overlays = sceneOf(row.scene).overlays;
-    ASSERT_EQ(overlays.size(), 1u);
+    ASSERT_EQ(overlays.size(), 2u);
     const Overlay& decal = overlays[0];
     EXPECT_EQ(decal.type, "decal");
     EXPECT_TRUE(decal.when.empty());
@@ -374,6 +374,15 @@ TEST(SceneOverlays, CalendarDecalOnTheDeskAndInTheCloseUp) {
     EXPECT_EQ(decal.text->color, "#d61c46d7");
   }
   EXPECT_EQ(sceneOf("bedroom_desk").overlays[0].marks, sceneOf("cu_calendar").overlays[0].marks);
+  // the month's name, in the player's language, sits on the same spot of the page in both views
+  const Overlay& desk = sceneOf("bedroom_desk").overlays[1];
+  const Overlay& closeup = sceneOf("cu_calendar").overlays[1];
+  ASSERT_TRUE(desk.text && closeup.text);
+  EXPECT_EQ(desk.text->key, "scene.calendar.month");
+  EXPECT_EQ(closeup.text->key, "scene.calendar.month");
+  EXPECT_NEAR(0.11 + closeup.x.value_or(-1) * 0.36, desk.x.value_or(-1), 1e-12);
+  EXPECT_NEAR(0.015 + closeup.y.value_or(-1) * 0.315, desk.y.value_or(-1), 1e-12);
+  EXPECT_NEAR(closeup.scale.value_or(-1) * 0.315, desk.scale.value_or(-1), 1e-15);
 }
 
 // ─── Geometry ────────────────────────────────────────────────────────────────────────────────────

@@ -87,11 +87,27 @@ Scene hallCorridor() {
       });
 }
 
+// Lena's word beside the heart on the map, in felt-tip, in the player's language; it starts at
+// (0.551, 0.553) of the close-up, a decal unit 1/4800 of the photo's height.
+Overlay mapWord() {
+  Overlay decal;
+  decal.type = "decal";
+  decal.x = 0.551;
+  decal.y = 0.553;
+  decal.scale = 1.0 / 4800;
+  decal.blur = 0.6;
+  decal.text = DecalText{"scene.map.oma", "Oma", 0, 0, 160, -4, "hand", "#7b2fbfe6"};
+  return decal;
+}
+
 Scene cityMap() {
-  return room("cu_map", "Map of Mitte", {makeExit("back", "hall_corridor", "Back to the corridor")},
-              {plainSpot("mapdetail", "Map of Mitte", polyShape({{8.3, 10.9}, {91.7, 10.9}, {91.9, 93.9}, {8.3, 94.1}}),
-                         "A framed map of Mitte. A purple felt-tip line runs from this building three streets over, to "
-                         "a heart and the word 'Oma'.")});
+  Scene scene =
+      room("cu_map", "Map of Mitte", {makeExit("back", "hall_corridor", "Back to the corridor")},
+           {plainSpot("mapdetail", "Map of Mitte", polyShape({{8.3, 10.9}, {91.7, 10.9}, {91.9, 93.9}, {8.3, 94.1}}),
+                      "A framed map of Mitte. A purple felt-tip line runs from this building three streets over, to "
+                      "a heart and the word 'Oma'.")});
+  scene.overlays = {mapWord()};
+  return scene;
 }
 
 Scene hallTurntable() {

@@ -44,7 +44,7 @@ std::string joined(const Keys& keys) {
 
 TEST(TextShippedKeys, CountsPerFirstSegment) {
   const std::map<std::string, std::size_t> expected = {
-      {"scene", 504}, {"ui", 93},       {"puzzle", 65}, {"doc", 48},    {"item", 40},     {"hint", 33},
+      {"scene", 505}, {"ui", 93},       {"puzzle", 65}, {"doc", 48},    {"item", 40},     {"hint", 33},
       {"people", 20}, {"evidence", 20}, {"story", 12},  {"combo", 10},  {"objective", 9}, {"rank", 8},
       {"generic", 6}, {"game", 2},      {"case", 2},    {"language", 1}};
   std::map<std::string, Keys> bySegment;
@@ -57,7 +57,7 @@ TEST(TextShippedKeys, CountsPerFirstSegment) {
   for (const auto& [segment, count] : expected) {
     EXPECT_TRUE(bySegment.count(segment)) << "no key starts with " << segment;
   }
-  EXPECT_EQ(shipped().strings.size(), 873u);
+  EXPECT_EQ(shipped().strings.size(), 874u);
 }
 
 TEST(TextShippedKeys, WorkedExamplesHaveExactlyTheirKeys) {

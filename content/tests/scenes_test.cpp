@@ -299,7 +299,7 @@ TEST(SceneOverlays, SideboardPatchesForTheTakenScissorsEarringAndGlasses) {
   EXPECT_EQ(overlays[2].image, quorril::overlayImage("sideboard_no_glasses"));
   EXPECT_EQ(overlays[2].when, Condition{"glasses_on"});
   for (const auto& id : kSceneOrder) {
-    if (id != "living" && id != "hall_sideboard" && id != "bedroom_desk" && id != "cu_calendar") {
+    if (id != "living" && id != "hall_sideboard" && id != "bedroom_desk" && id != "cu_calendar" && id != "cu_map") {
       EXPECT_TRUE(sceneOf(id).overlays.empty()) << id;
     }
   }

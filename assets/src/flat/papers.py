@@ -193,7 +193,7 @@ def map_svg():
     body += '<rect x="620" y="700" width="140" height="110" fill="#bcd9a0"/><rect x="120" y="860" width="200" height="120" fill="#bcd9a0"/>'
     body += '<path d="M300,900 L380,820 L470,830 L520,760" stroke="#7b2fbf" stroke-width="12" fill="none" stroke-linecap="round"/>'
     body += '<path d="M520,745 c-20,-30 -55,-5 -30,25 l30,30 l30,-30 c25,-30 -10,-55 -30,-25z" fill="#d61c46"/>'
-    body += '<text x="560" y="740" font-family="cursive" font-size="56" fill="#7b2fbf">Oma</text>'
+    # Lena's word beside the heart, at (560, 740), is drawn over the photo in the player's language
     body += '<text x="500" y="110" font-family="serif" font-size="90" fill="#333" text-anchor="middle">Berlin-Mitte</text>'
     return _svg(1000, 1300, body, "#f1ecd9")
 

@@ -39,7 +39,7 @@ Scene bedroom() {
                     "Roofs and the church spire on Oma Irena's street. Lena can almost wave from here."),
           plainSpot("poster", "Poster", polyShape({{81, 28.9}, {92.4, 28.9}, {92.4, 42.6}, {81, 42.6}}),
                     "A quorril poster: 'Be round. Be brave.' Lena seems to take it seriously."),
-          plainSpot("floor_bag", "Gym bag", polyShape({{23.4, 92.2}, {27.6, 82.6}, {30.7, 79.9}, {36.5, 79.5}, {47.4, 79.9}, {64.1, 85.7}, {64.3, 91.2}, {29.8, 91.2}, {28.1, 95.9}, {25.8, 95.9}, {24.7, 95.5}, {23.4, 94.1}}),
+          plainSpot("floor_bag", "Gym bag", polyShape({{20, 89.5}, {27.6, 82.6}, {30.7, 79.9}, {36.5, 79.5}, {47.4, 79.9}, {64.1, 85.7}, {64.3, 91.2}, {29.8, 91.2}, {28.1, 95.9}, {25.8, 95.9}, {24.7, 95.5}, {20, 93.8}}),
                     "A gym bag, half unpacked: a swimsuit, a towel, a library book three weeks overdue."),
           makeExitHotspot("bed", "Bed", rectShape(62.5, 51.5, 93, 73.5), "bedroom_bed"),
       });
@@ -93,12 +93,13 @@ Json heart() {
 
 // Lena's mark around Oma's birthday. It is drawn once in the desk photograph, where the mark sits
 // at (0.27, 0.2682) and a decal unit is 1/4800 of the photo's height; the close-up shows the region
-// x 0.11–0.47, y 0.015–0.33 of that photo, so there the same mark is moved and enlarged.
+// x 0.11–0.47, y 0.027–0.342 of that photo (the last row of days clear of the back arrow), so there
+// the same mark is moved and enlarged.
 // A decal at (x, y) of the desk photograph, placed in the given view.
 Overlay onCalendar(CalendarView view, double x, double y) {
   const bool closeup = view == CalendarView::Closeup;
-  const double x0 = closeup ? 0.11 : 0, y0 = closeup ? 0.015 : 0;
-  const double x1 = closeup ? 0.47 : 1, y1 = closeup ? 0.33 : 1;
+  const double x0 = closeup ? 0.11 : 0, y0 = closeup ? 0.027 : 0;
+  const double x1 = closeup ? 0.47 : 1, y1 = closeup ? 0.342 : 1;
   Overlay decal;
   decal.type = "decal";
   decal.x = (x - x0) / (x1 - x0);
@@ -192,17 +193,17 @@ Scene calendar() {
   Scene scene = room(
       "cu_calendar", "Birthday calendar", {makeExit("back", "bedroom_desk", "Back to the desk")},
       {
-          makeHotspot("bday", "Fifth of July", rectShape(40.5, 77.8, 48.5, 83.7),
+          makeHotspot("bday", "Fifth of July", rectShape(40.5, 74, 48.5, 79.9),
                       {branchIf({"!bday_seen"},
                                 {say("The fifth of July, ringed with a red heart and 'Oma!'. In tiny print underneath: "
                                      "'*1938'."),
                                  set({"bday_seen"}),
                                  journal("Lena's birthday calendar marked Oma Irena's birthday: 5 July 1938.")}),
                        branchAlways({say("Fifth of July, Oma, 1938. Lena doesn't forget a birthday.")})}),
-          plainSpot("cal_art", "Calendar pictures", rectShape(35, 6, 95, 55),
+          plainSpot("cal_art", "Calendar pictures", rectShape(35, 2.2, 95, 51.2),
                     "A perpetual birthday calendar illustrated by Lena herself: a quorril for every month, in a "
                     "scarf by November."),
-          plainSpot("pendant", "Pendant", rectShape(8, 20, 26, 60),
+          plainSpot("pendant", "Pendant", rectShape(8, 16.2, 26, 56.2),
                     "A tin quorril pendant on a ribbon, hung from a pin beside the calendar. Slightly bent, much "
                     "loved."),
       });

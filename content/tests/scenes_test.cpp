@@ -322,7 +322,7 @@ TEST(SceneOverlays, CalendarDecalOnTheDeskAndInTheCloseUp) {
   };
   const std::vector<Placement> table = {
       {"bedroom_desk", 0.27, 0.2682, 1.0 / 4800},
-      {"cu_calendar", 0.16 / 0.36, 0.2532 / 0.315, 1.0 / 1512},
+      {"cu_calendar", 0.16 / 0.36, 0.2412 / 0.315, 1.0 / 1512},
   };
   std::uint32_t seed = 4;
   const double r1 = mulberry32(seed), r2 = mulberry32(seed);
@@ -381,7 +381,7 @@ TEST(SceneOverlays, CalendarDecalOnTheDeskAndInTheCloseUp) {
   EXPECT_EQ(desk.text->key, "scene.calendar.month");
   EXPECT_EQ(closeup.text->key, "scene.calendar.month");
   EXPECT_NEAR(0.11 + closeup.x.value_or(-1) * 0.36, desk.x.value_or(-1), 1e-12);
-  EXPECT_NEAR(0.015 + closeup.y.value_or(-1) * 0.315, desk.y.value_or(-1), 1e-12);
+  EXPECT_NEAR(0.027 + closeup.y.value_or(-1) * 0.315, desk.y.value_or(-1), 1e-12);
   EXPECT_NEAR(closeup.scale.value_or(-1) * 0.315, desk.scale.value_or(-1), 1e-15);
 }
 

@@ -91,11 +91,9 @@ Json heart() {
   return shape;
 }
 
-// Lena's mark around Oma's birthday. It is drawn once in the desk photograph, where the mark sits
-// at (0.27, 0.2682) and a decal unit is 1/4800 of the photo's height; the close-up shows the region
-// x 0.11–0.47, y 0.027–0.342 of that photo (the last row of days clear of the back arrow), so there
-// the same mark is moved and enlarged.
-// A decal at (x, y) of the desk photograph, placed in the given view.
+// A decal at (x, y) of the desk photograph, where a decal unit is 1/4800 of the photo's height;
+// the close-up shows the region x 0.11–0.47, y 0.027–0.342 of that photo (its last row of days
+// clear of the back arrow), so there the same decal is moved and enlarged.
 Overlay onCalendar(CalendarView view, double x, double y) {
   const bool closeup = view == CalendarView::Closeup;
   const double x0 = closeup ? 0.11 : 0, y0 = closeup ? 0.027 : 0;
@@ -108,6 +106,7 @@ Overlay onCalendar(CalendarView view, double x, double y) {
   return decal;
 }
 
+// Lena's mark around Oma's birthday, at (0.27, 0.2682) of the desk photograph.
 Overlay calendarDecal(CalendarView view) {
   SeededRandom draw = seededRandom(4);
   Overlay decal = onCalendar(view, 0.27, 0.2682);

@@ -24,7 +24,10 @@ AssetTable nativeTable() {
                             "cu_map", "hall_turntable", "hall_sideboard", "bedroom", "bedroom_desk", "cu_calendar",
                             "bedroom_bed", "cu_drawings", "bedroom_nightstand"})
     add("scenes", scene, "webp");
-  for (const char* overlay : {"sideboard_no_earring", "sideboard_no_scissors"}) add("overlays", overlay, "webp");
+  for (const char* overlay :
+       {"sideboard_no_earring", "sideboard_no_scissors", "sideboard_no_glasses", "sideboard_no_scissors_earring",
+        "living_quorril_cut"})
+    add("overlays", overlay, "webp");
   for (const char* item : {"earring", "scissors", "tea_towel"}) add("items", item, "webp");
   add("docs", "earring_macro", "webp");
   for (const char* film :

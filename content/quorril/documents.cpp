@@ -1,5 +1,5 @@
-// The 27 papers of the case: Lena's treasure-hunt notes and diary, Marek's slips and lists, the
-// pharmacy receipt, the pawn tickets, the photo frame, the torn note with Zofia's number.
+// The 28 papers of the case: Lena's treasure-hunt notes and diary, Marek's slips and lists, the
+// pharmacy receipt, the pawn tickets, the photo frame, the torn note with Zofia's number, the TV's list.
 //
 // Sections
 //   1. Colours and marks   colour, the mark records papers are drawn with
@@ -740,7 +740,10 @@ Document diary3() {
       "so it's her present, at the end of a treasure hunt. Five notes. Marek will never get that far.\n"
       "\n"
       "I tore up the note with Mama's new number too. I want to tell her myself, before he tells her "
-      "some story.",
+      "some story.\n"
+      "\n"
+      "My old phone stays on my desk. Its PIN is Oma's birthday the short way: day, month and the last "
+      "two digits of the year, no zeros.",
       123, -1.0743273627577337);
 }
 
@@ -755,6 +758,33 @@ Document diary4() {
       "\n"
       "Big Quorril, guard the money!",
       124, 1.105873816212558);
+}
+
+// Marek's search history as the TV shows it, newest first: the same texts as the screen in the
+// living room, on dark glass instead of paper, one row of two lines per search so that the page
+// stays narrow enough to read on a phone held upright.
+Document tvHistory() {
+  const auto keyed = [](std::string name, double y, double h, std::string font, double size, std::string colour) {
+    TextBlock block = placedBlock(name, 70, y, 760, h, std::move(font), size, std::move(colour));
+    block.key = "scene.living.tv." + name;
+    return block;
+  };
+  const Rgb white{236, 238, 242}, grey{150, 158, 172};
+  Document d;
+  d.size = {900, 1120};
+  d.surface = Json{{"seed", 31}, {"base", rgbJson({24, 28, 38})}, {"grain", 0.6}, {"vignette", 0.3}};
+  Json marks = Json::array();
+  d.blocks.push_back(keyed("title", 56, 64, "sans_black", 50, colour(white, 255)));
+  d.blocks.push_back(keyed("profile", 128, 40, "sans", 30, colour(grey, 255)));
+  for (int row = 1; row <= 6; ++row) {
+    const double y = 210 + 140 * (row - 1);
+    const std::string n = std::to_string(row);
+    d.blocks.push_back(keyed("q" + n, y, 56, "sans", 40, colour(white, 255)));
+    d.blocks.push_back(keyed("t" + n, y + 60, 40, "sans", 28, colour(grey, 255)));
+    marks.push_back(lineMark({{70, y + 118}, {830, y + 118}}, false, {"", colour({70, 78, 96}, 255), 2}));
+  }
+  d.marks = std::move(marks);
+  return d;
 }
 
 Document schoolLetter() {
@@ -847,6 +877,7 @@ void addDocuments(CaseDefinition& game) {
       {"torn_bc", tornPiece(pieces.bottom, -3, 6)},
       {"school_letter", schoolLetter()},
       {"earring_macro", earringMacro()},
+      {"tv_history", tvHistory()},
   };
   for (const auto& [id, document] : documents) game.documents.put(id, document);
 }

@@ -88,7 +88,7 @@ PieceOutlines pieceOutlines(const TearLines& tears);
 // ─── 5. Builders ─────────────────────────────────────────────────────────────────────────────────
 
 void addItems(CaseDefinition& game);      // items, combinations, generic lines
-void addDocuments(CaseDefinition& game);  // the 27 documents
+void addDocuments(CaseDefinition& game);  // the 28 documents
 void addPuzzles(CaseDefinition& game);    // the two locks, the phone and the final call
 
 }  // namespace velmora::quorril::detail

@@ -65,7 +65,8 @@ void putItems(CaseDefinition& game) {
   items.put(
       "pawn_ticket",
       withReading(
-          paper("Pawn ticket", "A pawnshop ticket from Lena's backpack. The small print swims in front of my eyes.",
+          paper("Pawn ticket", "A pawnshop ticket from Lena's backpack. The small print swims in front of my eyes; held "
+                "under a pair of reading glasses, it would come clear.",
                 "pawn_blur"),
           "pawn_read", "Krause & Sohn, 18 September: one garnet earring, pledged by Marek Wolski for 420 euros.",
           "pawn_sharp"));

@@ -56,7 +56,8 @@ StoryRecord intro() {
 StoryRecord epilogue() {
   StoryRecord story;
   story.heading = "Afterwards";
-  story.background = sceneImage("hall_sideboard");
+  // the case cannot close before the scissors and the garnet have left the sideboard
+  story.background = overlayImage("sideboard_no_scissors_earring");
   story.video = video("ending");
   story.pages = {
       "Zofia was home in twenty minutes, still in uniform. She walked through the flat without a word, looked at "
@@ -261,8 +262,8 @@ std::vector<Hint> phoneHints() {
       hintAt({"!phone_charged"}, "The charger cable is free now. Plug the phone in: click it.",
              {{"bedroom_desk", "phone"}}),
       hintAt({"!phone_unlocked"},
-             "The phone wants a four-digit PIN. Lena's calendar has a heart round Oma's birthday: day, month, and the "
-             "last two digits of the year.",
+             "The phone wants a four-digit PIN. Lena's diary says what she made it of, and her calendar has the "
+             "date: the heart round Oma's birthday.",
              {{"cu_calendar", "bday"}}),
       hintAt(keyFindings(), "I know what happened in this flat. Take Lena's phone and call Zofia.",
              {{"bedroom_desk", "phone"}}),
@@ -295,7 +296,7 @@ std::vector<Evidence> evidence() {
        "He owes Rocco Lanza 1,850 euros, due on Monday."},
       {"tv_on", "Search history on the TV",
        "Marek's profile on the smart TV: pawnshop opening hours, what a garnet earring is worth, whether sleeping "
-       "pills work in tea. All searched this afternoon."},
+       "pills work in tea. All searched this afternoon; only the betting odds date from yesterday."},
       {"quorril_opened", "Lena's savings",
        "Inside the big quorril, behind a fresh purple seam: Lena's savings, notes and coins in a bag marked "
        "'Pawnshop'. She means to buy something back."},

@@ -80,7 +80,7 @@ Puzzle lenaPhone() {
   Json params{
       {"pin", "5738"},
       {"hintAfter", 3},
-      {"hint", "Oma's birthday — day, month, year (the last two digits)."},
+      {"hint", "Lena wrote in her diary how she made this PIN, and Oma's birthday is on her calendar."},
       {"contacts",
        "Contacts\nMama — old number, out of service\nOma Irena — landline\nMia from 9b\n\nEmergency: 110 · 112"},
       {"unknown", "A recorded voice: the number you have dialled is not in service."},

@@ -3,9 +3,10 @@
 //
 // Sections
 //   1. Room families  the scenes of each family, added in the case's map order
-//   2. Constructors   room, plainSpot, useWith
+//   2. Constructors   room, plainSpot, useWith, imagePatch
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,17 @@ inline OrderedMap<BranchList> useWith(const std::string& item, BranchList branch
   OrderedMap<BranchList> use;
   use.put(item, std::move(branches));
   return use;
+}
+
+// A piece of the photograph rendered again without (or with a changed) thing, laid over the
+// rectangle (x, y, w, h) once the flag is set.
+inline Overlay imagePatch(const std::string& image, std::array<double, 4> rect, const std::string& flag) {
+  Overlay patch;
+  patch.type = "image";
+  patch.when = {flag};
+  patch.image = overlayImage(image);
+  patch.rect = rect;
+  return patch;
 }
 
 }  // namespace velmora::quorril::detail

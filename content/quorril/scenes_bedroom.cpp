@@ -39,7 +39,7 @@ Scene bedroom() {
                     "Roofs and the church spire on Oma Irena's street. Lena can almost wave from here."),
           plainSpot("poster", "Poster", polyShape({{81, 28.9}, {92.4, 28.9}, {92.4, 42.6}, {81, 42.6}}),
                     "A quorril poster: 'Be round. Be brave.' Lena seems to take it seriously."),
-          plainSpot("floor_bag", "Gym bag", polyShape({{23.4, 92.2}, {27.6, 82.6}, {30.7, 79.9}, {36.5, 79.5}, {47.4, 79.9}, {64.1, 85.7}, {64.3, 91.2}, {28.1, 95.9}, {25.8, 95.9}, {24.7, 95.5}, {23.4, 94.1}}),
+          plainSpot("floor_bag", "Gym bag", polyShape({{20, 89.5}, {27.6, 82.6}, {30.7, 79.9}, {36.5, 79.5}, {47.4, 79.9}, {64.1, 85.7}, {64.3, 91.2}, {29.8, 91.2}, {28.1, 95.9}, {25.8, 95.9}, {24.7, 95.5}, {20, 93.8}}),
                     "A gym bag, half unpacked: a swimsuit, a towel, a library book three weeks overdue."),
           makeExitHotspot("bed", "Bed", rectShape(62.5, 51.5, 93, 73.5), "bedroom_bed"),
       });
@@ -91,23 +91,39 @@ Json heart() {
   return shape;
 }
 
-// Lena's mark around Oma's birthday. It is drawn once in the desk photograph, where the mark sits
-// at (0.27, 0.2682) and a decal unit is 1/4800 of the photo's height; the close-up shows the region
-// x 0.11–0.47, y 0.015–0.33 of that photo, so there the same mark is moved and enlarged.
-Overlay calendarDecal(CalendarView view) {
+// A decal at (x, y) of the desk photograph, where a decal unit is 1/4800 of the photo's height;
+// the close-up shows the region x 0.11–0.47, y 0.027–0.342 of that photo (its last row of days
+// clear of the back arrow), so there the same decal is moved and enlarged.
+Overlay onCalendar(CalendarView view, double x, double y) {
   const bool closeup = view == CalendarView::Closeup;
-  const double x0 = closeup ? 0.11 : 0, y0 = closeup ? 0.015 : 0;
-  const double x1 = closeup ? 0.47 : 1, y1 = closeup ? 0.33 : 1;
-  SeededRandom draw = seededRandom(4);
+  const double x0 = closeup ? 0.11 : 0, y0 = closeup ? 0.027 : 0;
+  const double x1 = closeup ? 0.47 : 1, y1 = closeup ? 0.342 : 1;
   Overlay decal;
   decal.type = "decal";
-  decal.x = (0.27 - x0) / (x1 - x0);
-  decal.y = (0.2682 - y0) / (y1 - y0);
+  decal.x = (x - x0) / (x1 - x0);
+  decal.y = (y - y0) / (y1 - y0);
   decal.scale = 1 / (4800 * (y1 - y0));
+  return decal;
+}
+
+// Lena's mark around Oma's birthday, at (0.27, 0.2682) of the desk photograph.
+Overlay calendarDecal(CalendarView view) {
+  SeededRandom draw = seededRandom(4);
+  Overlay decal = onCalendar(view, 0.27, 0.2682);
   decal.rot = 8;
   decal.blur = 0.8;
   decal.marks = Json::array({handDrawnCircle(draw), heart()});
   decal.text = DecalText{"scene.calendar.bday", "Oma!", -46.45, 28.74, 30, -8, "hand_bold", "#d61c46d7"};
+  return decal;
+}
+
+// The month's name, printed under the July picture, in the player's language: its top sits at
+// (0.3425, 0.1988) of the desk photograph, its letters 94 units high, started by about half the
+// width of a four-letter name to the left so that the name stays centred on the page.
+Overlay monthDecal(CalendarView view) {
+  Overlay decal = onCalendar(view, 0.3425, 0.1988);
+  decal.blur = 0.6;
+  decal.text = DecalText{"scene.calendar.month", "July", -82, 0, 94, 0, "serif", "#2b2340"};
   return decal;
 }
 
@@ -168,7 +184,7 @@ Scene bedroomDesk() {
           plainSpot("wall_art", "Drawings on the wall", polyShape({{60.4, 6.4}, {91.4, 6.2}, {90.4, 25.6}, {90.1, 26}, {61.7, 26}}),
                     "Pinned-up sketches: pigeons, hands, and a surprisingly good study of a radiator."),
       });
-  scene.overlays = {calendarDecal(CalendarView::Scene)};
+  scene.overlays = {calendarDecal(CalendarView::Scene), monthDecal(CalendarView::Scene)};
   return scene;
 }
 
@@ -176,21 +192,21 @@ Scene calendar() {
   Scene scene = room(
       "cu_calendar", "Birthday calendar", {makeExit("back", "bedroom_desk", "Back to the desk")},
       {
-          makeHotspot("bday", "Fifth of July", rectShape(40.5, 77.8, 48.5, 83.7),
+          makeHotspot("bday", "Fifth of July", rectShape(40.5, 74, 48.5, 79.9),
                       {branchIf({"!bday_seen"},
                                 {say("The fifth of July, ringed with a red heart and 'Oma!'. In tiny print underneath: "
                                      "'*1938'."),
                                  set({"bday_seen"}),
                                  journal("Lena's birthday calendar marked Oma Irena's birthday: 5 July 1938.")}),
                        branchAlways({say("Fifth of July, Oma, 1938. Lena doesn't forget a birthday.")})}),
-          plainSpot("cal_art", "Calendar pictures", rectShape(35, 6, 95, 55),
+          plainSpot("cal_art", "Calendar pictures", rectShape(35, 2.2, 95, 51.2),
                     "A perpetual birthday calendar illustrated by Lena herself: a quorril for every month, in a "
                     "scarf by November."),
-          plainSpot("pendant", "Pendant", rectShape(8, 20, 26, 60),
+          plainSpot("pendant", "Pendant", rectShape(8, 16.2, 26, 56.2),
                     "A tin quorril pendant on a ribbon, hung from a pin beside the calendar. Slightly bent, much "
                     "loved."),
       });
-  scene.overlays = {calendarDecal(CalendarView::Closeup)};
+  scene.overlays = {calendarDecal(CalendarView::Closeup), monthDecal(CalendarView::Closeup)};
   return scene;
 }
 

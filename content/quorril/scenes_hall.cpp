@@ -87,11 +87,27 @@ Scene hallCorridor() {
       });
 }
 
+// Lena's word beside the heart on the map, in felt-tip, in the player's language; it starts at
+// (0.551, 0.553) of the close-up, a decal unit 1/4800 of the photo's height.
+Overlay mapWord() {
+  Overlay decal;
+  decal.type = "decal";
+  decal.x = 0.551;
+  decal.y = 0.553;
+  decal.scale = 1.0 / 4800;
+  decal.blur = 0.6;
+  decal.text = DecalText{"scene.map.oma", "Oma", 0, 0, 160, -4, "hand", "#7b2fbfe6"};
+  return decal;
+}
+
 Scene cityMap() {
-  return room("cu_map", "Map of Mitte", {makeExit("back", "hall_corridor", "Back to the corridor")},
-              {plainSpot("mapdetail", "Map of Mitte", polyShape({{8.3, 10.9}, {91.7, 10.9}, {91.9, 93.9}, {8.3, 94.1}}),
-                         "A framed map of Mitte. A purple felt-tip line runs from this building three streets over, to "
-                         "a heart and the word 'Oma'.")});
+  Scene scene =
+      room("cu_map", "Map of Mitte", {makeExit("back", "hall_corridor", "Back to the corridor")},
+           {plainSpot("mapdetail", "Map of Mitte", polyShape({{8.3, 10.9}, {91.7, 10.9}, {91.9, 93.9}, {8.3, 94.1}}),
+                      "A framed map of Mitte. A purple felt-tip line runs from this building three streets over, to "
+                      "a heart and the word 'Oma'.")});
+  scene.overlays = {mapWord()};
+  return scene;
 }
 
 Scene hallTurntable() {
@@ -137,7 +153,7 @@ Action framePhoto() { return doc("Back of the photo", {docRef("frame_back")}, "W
 
 Hotspot earringDish() {
   return makeHotspot(
-      "earring_real", "Dark earring", rectShape(33.5, 73.5, 42, 82.3),
+      "earring_real", "Dish of earrings", rectShape(33.5, 73.5, 42, 82.3),
       {branchIf({"found_note5", "glasses_on"},
                 {say("Through the glasses I see it: among the glass and tin, one dark red stone set in old gold. Oma "
                      "Irena's garnet."),
@@ -153,11 +169,13 @@ Hotspot readingGlasses() {
   return makeHotspot(
       "glasses", "Reading glasses", rectShape(5.5, 68.5, 33, 77),
       {branchIf({"found_note5", "!earring_found"},
-                {say("I borrow Zofia's reading glasses. The sideboard snaps into focus, down to the scratches."),
+                {say("I borrow Zofia's reading glasses. The sideboard snaps into focus, down to the scratches. Small "
+                     "print I would still hold right under the lenses."),
                  set({"glasses_on"})}),
-       branchIf({"glasses_on"}, {say("I'm wearing them already. Everything small looks big and honest.")}),
+       branchIf({"glasses_on"}, {say("I'm wearing them already. Everything small looks big and honest; a paper held right "
+                                     "under the lenses would too.")}),
        branchAlways({say("Reading glasses, plus one and a half. Zofia's. Close things have gone a little soft for me "
-                         "lately, too.")})},
+                         "lately, too: small print held under these lenses would come clear.")})},
       useWith(
           "pawn_ticket",
           {branchIf({"!pawn_read"},
@@ -225,22 +243,13 @@ std::vector<Hotspot> sideboardHotspots() {
       plainSpot("bb", "BB cream", polyShape({{80.7, 59.8}, {86.2, 59.2}, {91.7, 59.2}, {92.2, 59.8}, {92.2, 61.5}, {89.1, 62.9}, {82, 63.3}, {80.7, 60.7}}),
                 "A tube of BB cream, Zofia's one concession to make-up before a twelve-hour shift."),
       plainSpot("punch", "Hole punch", polyShape({{76.8, 66.8}, {91.4, 66.8}, {94.8, 77.1}, {79.2, 77.1}}),
-                "A hole punch, its tray full of paper dots. Lena's notes all have two neat holes; now I know where "
-                "from."),
+                "A hole punch, its tray full of paper dots. Not for Lena's notes: they were torn off a spiral pad, "
+                "a whole row of holes along the top."),
       plainSpot("cables", "Chargers", polyShape({{81, 81.6}, {81.5, 81.2}, {88.3, 82}, {94.3, 83.4}, {95.8, 87.1}, {95.6, 88.3}, {93, 91.6}, {84.1, 92}, {82.6, 91.4}, {80.7, 88.5}}),
                 "A nest of chargers. Not one of them fits anything I own."),
       plainSpot("zigzag", "Pinking shears", polyShape({{52.6, 88.1}, {53.6, 86.5}, {57, 84.8}, {59.9, 84.6}, {70.3, 86.5}, {67.2, 92.6}, {57, 92.6}, {53.1, 90.4}, {52.6, 89.6}}),
                 "Pinking shears, the zigzag kind. Useless on a seam that has to be sewn shut again."),
   };
-}
-
-Overlay sideboardPatch(const std::string& image, std::array<double, 4> rect, const std::string& flag) {
-  Overlay patch;
-  patch.type = "image";
-  patch.when = {flag};
-  patch.image = overlayImage(image);
-  patch.rect = rect;
-  return patch;
 }
 
 Scene hallSideboard() {
@@ -249,11 +258,13 @@ Scene hallSideboard() {
   // The reading glasses only help while the detective stays at the sideboard.
   scene.onLeave = {unset({"glasses_on"})};
   scene.overlays = {
-      sideboardPatch("sideboard_no_scissors",
-                     {0.08649553571428571, 0.7539583333333333, 0.5231584821428571, 0.24604166666666666},
-                     "has_taken_scissors"),
-      sideboardPatch("sideboard_no_earring", {0.31138392857142855, 0.7175, 0.13113839285714285, 0.123125},
-                     "earring_found"),
+      imagePatch("sideboard_no_scissors",
+                 {0.08649553571428571, 0.7539583333333333, 0.5231584821428571, 0.24604166666666666},
+                 "has_taken_scissors"),
+      imagePatch("sideboard_no_earring", {0.31138392857142855, 0.7175, 0.13113839285714285, 0.123125},
+                 "earring_found"),
+      // borrowed: the detective wears them until she leaves the sideboard
+      imagePatch("sideboard_no_glasses", {0.03, 0.67, 0.315, 0.11}, "glasses_on"),
   };
   return scene;
 }

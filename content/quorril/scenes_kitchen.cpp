@@ -41,7 +41,7 @@ Hotspot mug() {
 // The toaster and the bedside lamp are the two gentle heats that bring out the lemon-juice line.
 Hotspot toaster() {
   return makeHotspot(
-      "toaster", "Toaster", rectShape(83.5, 50, 97.5, 57),
+      "toaster", "Toaster", rectShape(54.5, 50, 68.5, 57),
       {branchAlways({say("A chrome toaster that glows properly red. The smoke alarm above it has a dent.")})},
       useWith("note3",
               {branchIf({"has:note3", "!note3_heated"},
@@ -126,7 +126,7 @@ Scene kitchenStove() {
                                                           "a thing.")})})),
           plainSpot("knife", "Knife block", polyShape({{74.2, 47.9}, {75.3, 44.9}, {78.9, 44.9}, {79.7, 59.4}, {75, 59.4}}),
                     "A knife block with every knife in its slot. Good; whatever happened here, it wasn't that."),
-          plainSpot("bottles", "Bottles", polyShape({{9.4, 48.4}, {9.9, 42.6}, {12.5, 40.8}, {15.6, 41.8}, {16.1, 47.9}, {16.1, 55.9}, {14.6, 59.4}, {9.4, 59.4}}),
+          plainSpot("bottles", "Bottles", polyShape({{11.2, 48.4}, {11.2, 42}, {12.5, 40.8}, {15.6, 41.8}, {16.1, 47.9}, {16.1, 55.9}, {14.6, 59.4}, {9.4, 59.4}, {9.4, 55.2}, {11.2, 55.2}}),
                     "Rapeseed oil, vinegar and a bottle of Maggi. The bottle is German; the amount used is Polish."),
           plainSpot("bowl", "Bowl of walnuts", polyShape({{81.8, 56.1}, {82.8, 54.7}, {88.3, 55.3}, {88.8, 57}, {87.5, 59.8}, {83.1, 59.6}}),
                     "Walnuts and a nutcracker. Someone is cracking them for a cake, a few at a time."),

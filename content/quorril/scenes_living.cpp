@@ -7,6 +7,10 @@ namespace velmora::quorril::detail {
 
 namespace {
 
+Action tvHistory() {
+  return doc("Marek's search history", {docRef("tv_history")}, "On the living-room TV, newest first");
+}
+
 // The television is cut by the right edge of the photo, so its screen quad runs past x = 1.
 Overlay televisionScreen() {
   Overlay tv;
@@ -78,9 +82,11 @@ std::vector<Hotspot> livingHotspots() {
           "tv", "Television", polyShape({{79.7, 33}, {99.8, 28.9}, {99.8, 53.2}, {79.7, 52.4}}),
           {branchIf({"!tv_on"},
                     {say("I switch the TV on. It wakes up on Marek's profile, search history first."), set({"tv_on"}),
+                     tvHistory(),
                      journal("The living-room TV was still logged in to Marek's profile. His recent searches "
                              "were all about money, and how to get some fast.")}),
-           branchAlways({say("Marek's search history is still glowing. Every line of it is about money.")})}),
+           branchAlways({say("Marek's search history is still glowing. Every line of it is about money."),
+                         tvHistory()})}),
       plainSpot("cabinet", "TV cabinet", polyShape({{74.2, 65}, {100, 65}, {100, 70.9}, {80.5, 73.6}, {76.3, 70.3}, {74.7, 67.4}}),
                 "Game controllers, Zofia's first-aid manuals and a drawer of takeaway menus. Every family's archive."),
       plainSpot("switch", "Light switch", polyShape({{39.1, 37.1}, {42.4, 37.1}, {42.4, 42}, {39.1, 42}}),
@@ -99,7 +105,8 @@ std::vector<Hotspot> livingHotspots() {
 
 Scene living() {
   Scene scene = room("living", "Living room", {}, livingHotspots());
-  scene.overlays = {televisionScreen()};
+  // the seam Lena sewed, cut open again
+  scene.overlays = {televisionScreen(), imagePatch("living_quorril_cut", {0.45, 0.68, 0.065, 0.1}, "quorril_opened")};
   return scene;
 }
 

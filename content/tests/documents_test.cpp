@@ -45,7 +45,7 @@ TEST(QuorrilDocuments, MapKeepsTheCaseOrder) {
       "note1",         "note2",        "note4",   "note5",     "note3_blank",   "note3_heated", "blister",
       "betting_front", "betting_back", "receipt", "pawn_blur", "pawn_sharp",    "marek_list",   "frame_back",
       "diary_cover",   "diary1",       "diary2",  "diary3",    "diary4",        "zofia_note",   "torn_a",
-      "torn_b",        "torn_c",       "torn_ab", "torn_bc",   "school_letter", "earring_macro"};
+      "torn_b",        "torn_c",       "torn_ab", "torn_bc",   "school_letter", "earring_macro", "tv_history"};
   std::vector<std::string> ids;
   for (const auto& [id, d] : shippedPart().documents) ids.push_back(id);
   EXPECT_EQ(ids, expected);
@@ -75,7 +75,7 @@ TEST(QuorrilDocuments, TextBlocksGiveTheFortyEightKeysInOrder) {
       "doc.zofia_note.middle",   "doc.zofia_note.sign",      "doc.school_letter.school",
       "doc.school_letter.class", "doc.school_letter.title",  "doc.school_letter.body"};
   std::vector<std::string> keys;
-  std::vector<std::string> keyOnly;
+  std::vector<std::string> keyOnly, screenKeys;
   for (const auto& [id, d] : shippedPart().documents)
     for (const TextBlock& b : d.blocks) {
       if (b.text) {
@@ -83,9 +83,14 @@ TEST(QuorrilDocuments, TextBlocksGiveTheFortyEightKeysInOrder) {
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
       } else if (!b.literal) {
         ASSERT_TRUE(b.key) << id << "." << b.name << " has neither text, literal nor key";
-        keyOnly.push_back(*b.key);
+        (id == "tv_history" ? screenKeys : keyOnly).push_back(*b.key);
       }
     }
+  // The TV's list shows the texts of the screen in the living room, title and profile first.
+  std::vector<std::string> screen{"scene.living.tv.title", "scene.living.tv.profile"};
+  for (const char* row : {"1", "2", "3", "4", "5", "6"})
+    for (const char* column : {"q", "t"}) screen.push_back(std::string("scene.living.tv.") + column + row);
+  EXPECT_EQ(screenKeys, screen);
   EXPECT_EQ(keys, expected);
   // The nine further blister labels and the heated note's pencil line borrow a key another block fills.
   EXPECT_EQ(keyOnly.size(), 10u);

@@ -305,7 +305,7 @@ TEST_F(ProgressTest, EndingSummaryKeepsTheBuiltInLayout) {
 // Preparing the whole case must give every text one key; the counts are those of the shipped tables.
 TEST_F(ProgressTest, PreparedCaseHasTheShippedKeyCounts) {
   const PreparedCase prepared = prepareCase(game(), types(), builtinInterfaceTable());
-  EXPECT_EQ(prepared.strings.size(), 876u);
+  EXPECT_EQ(prepared.strings.size(), 882u);
   const std::vector<std::pair<std::string, std::size_t>> prefixes = {
       {"hint.", 33},  {"objective.", 9}, {"rank.", 8}, {"people.", 20}, {"evidence.", 20},
       {"story.", 12}, {"game.", 2},      {"case.", 2}, {"ui.", 101},

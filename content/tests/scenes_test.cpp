@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -275,9 +276,11 @@ TEST(SceneStructure, EveryTextIsPlainAndPresent) {
 
 // ─── Overlays ────────────────────────────────────────────────────────────────────────────────────
 
-TEST(SceneOverlays, TelevisionScreenWhileTheTvIsOn) {
+TEST(SceneOverlays, TelevisionScreenWhileTheTvIsOnAndTheCutSeam) {
   const auto& overlays = sceneOf("living").overlays;
-  ASSERT_EQ(overlays.size(), 1u);
+  ASSERT_EQ(overlays.size(), 2u);
+  EXPECT_EQ(overlays[1].image, quorril::overlayImage("living_quorril_cut"));
+  EXPECT_EQ(overlays[1].when, Condition{"quorril_opened"});
   const Overlay& tv = overlays[0];
   EXPECT_EQ(tv.type, "surface");
   EXPECT_EQ(tv.view, "tv");
@@ -287,9 +290,9 @@ TEST(SceneOverlays, TelevisionScreenWhileTheTvIsOn) {
   EXPECT_EQ(tv.tint, 0.92);
 }
 
-TEST(SceneOverlays, SideboardPatchesForTheTakenScissorsAndEarring) {
+TEST(SceneOverlays, SideboardPatchesForTheTakenScissorsEarringAndGlasses) {
   const auto& overlays = sceneOf("hall_sideboard").overlays;
-  ASSERT_EQ(overlays.size(), 2u);
+  ASSERT_EQ(overlays.size(), 3u);
   EXPECT_EQ(overlays[0].type, "image");
   EXPECT_EQ(overlays[0].image, quorril::overlayImage("sideboard_no_scissors"));
   EXPECT_EQ(overlays[0].rect,
@@ -299,8 +302,10 @@ TEST(SceneOverlays, SideboardPatchesForTheTakenScissorsAndEarring) {
   EXPECT_EQ(overlays[1].image, quorril::overlayImage("sideboard_no_earring"));
   EXPECT_EQ(overlays[1].rect, (std::array<double, 4>{0.31138392857142855, 0.7175, 0.13113839285714285, 0.123125}));
   EXPECT_EQ(overlays[1].when, Condition{"earring_found"});
+  EXPECT_EQ(overlays[2].image, quorril::overlayImage("sideboard_no_glasses"));
+  EXPECT_EQ(overlays[2].when, Condition{"glasses_on"});
   for (const auto& id : kSceneOrder) {
-    if (id != "living" && id != "hall_sideboard" && id != "bedroom_desk" && id != "cu_calendar") {
+    if (id != "living" && id != "hall_sideboard" && id != "bedroom_desk" && id != "cu_calendar" && id != "cu_map") {
       EXPECT_TRUE(sceneOf(id).overlays.empty()) << id;
     }
   }
@@ -323,7 +328,7 @@ TEST(SceneOverlays, CalendarDecalOnTheDeskAndInTheCloseUp) {
   };
   const std::vector<Placement> table = {
       {"bedroom_desk", 0.27, 0.2682, 1.0 / 4800},
-      {"cu_calendar", 0.16 / 0.36, 0.2532 / 0.315, 1.0 / 1512},
+      {"cu_calendar", 0.16 / 0.36, 0.2412 / 0.315, 1.0 / 1512},
   };
   std::uint32_t seed = 4;
   const double r1 = mulberry32(seed), r2 = mulberry32(seed);
@@ -333,7 +338,7 @@ TEST(SceneOverlays, CalendarDecalOnTheDeskAndInTheCloseUp) {
   for (const auto& row : table) {
     SCOPED_TRACE(row.scene);
     const auto& overlays = sceneOf(row.scene).overlays;
-    ASSERT_EQ(overlays.size(), 1u);
+    ASSERT_EQ(overlays.size(), 2u);
     const Overlay& decal = overlays[0];
     EXPECT_EQ(decal.type, "decal");
     EXPECT_TRUE(decal.when.empty());
@@ -375,6 +380,15 @@ TEST(SceneOverlays, CalendarDecalOnTheDeskAndInTheCloseUp) {
     EXPECT_EQ(decal.text->color, "#d61c46d7");
   }
   EXPECT_EQ(sceneOf("bedroom_desk").overlays[0].marks, sceneOf("cu_calendar").overlays[0].marks);
+  // the month's name, in the player's language, sits on the same spot of the page in both views
+  const Overlay& desk = sceneOf("bedroom_desk").overlays[1];
+  const Overlay& closeup = sceneOf("cu_calendar").overlays[1];
+  ASSERT_TRUE(desk.text && closeup.text);
+  EXPECT_EQ(desk.text->key, "scene.calendar.month");
+  EXPECT_EQ(closeup.text->key, "scene.calendar.month");
+  EXPECT_NEAR(0.11 + closeup.x.value_or(-1) * 0.36, desk.x.value_or(-1), 1e-12);
+  EXPECT_NEAR(0.027 + closeup.y.value_or(-1) * 0.315, desk.y.value_or(-1), 1e-12);
+  EXPECT_NEAR(closeup.scale.value_or(-1) * 0.315, desk.scale.value_or(-1), 1e-15);
 }
 
 // ─── Geometry ────────────────────────────────────────────────────────────────────────────────────
@@ -412,6 +426,73 @@ TEST(SceneGeometry, EveryHotspotCanBeClickedSomewhere) {
     for (const auto& spot : scene.hotspots)
       EXPECT_TRUE(anchorPoint(scenesOnly(), state, spot.id).has_value()) << id << "." << spot.id;
   }
+}
+
+// Where a click lands on an exit instead of a hotspot: the exit's region, or the arrow's bounding
+// box widened by 10.5 px, which covers more of a small photo than of a large one. The boxes are the
+// photo boxes of the two layouts at 1600 x 900 (columns) and 390 x 844 (stack).
+struct PhotoBox {
+  const char* layout;
+  double width, height;
+};
+constexpr PhotoBox kPhotoBoxes[] = {{"columns", 675, 900}, {"stack", 390, 520}};
+
+std::vector<Box> exitZones(const std::string& dir, const PhotoBox& box) {
+  const Box region = *exitRegion(dir);
+  const double cx = (region.x0 + region.x1) / 2 * box.width, cy = (region.y0 + region.y1) / 2 * box.height;
+  // the chevrons' extents around their anchors, widened by 10.5 px on every side
+  Box arrow;
+  if (dir == "left") arrow = {25 - 7 - 10.5, cy - 14 - 10.5, 25 + 7 + 10.5, cy + 14 + 10.5};
+  if (dir == "right") arrow = {box.width - 28.5 - 7 - 10.5, cy - 14 - 10.5, box.width - 28.5 + 7 + 10.5, cy + 14 + 10.5};
+  if (dir == "back") arrow = {cx - 14 - 10.5, box.height - 28.5 - 5.6 - 10.5, cx + 14 + 10.5, box.height - 28.5 + 7 + 10.5};
+  return {region, {arrow.x0 / box.width, arrow.y0 / box.height, arrow.x1 / box.width, arrow.y1 / box.height}};
+}
+
+// The share of a shape's area that lies under any of the zones, sampled on a 100 x 100 grid over its box.
+double shareUnder(const Polygon& shape, const std::vector<Box>& zones) {
+  const Box bounds = boundingBox(shape);
+  int inside = 0, covered = 0;
+  for (int i = 0; i < 100; ++i) {
+    for (int j = 0; j < 100; ++j) {
+      const Point p{bounds.x0 + (bounds.x1 - bounds.x0) * (i + 0.5) / 100,
+                    bounds.y0 + (bounds.y1 - bounds.y0) * (j + 0.5) / 100};
+      if (!pointInPolygon(shape, p)) continue;
+      ++inside;
+      const auto& [x, y] = p;
+      if (std::any_of(zones.begin(), zones.end(),
+                      [&](const Box& z) { return x >= z.x0 && x <= z.x1 && y >= z.y0 && y <= z.y1; }))
+        ++covered;
+    }
+  }
+  return inside == 0 ? 0 : static_cast<double>(covered) / inside;
+}
+
+TEST(ExitZoneShares, NoHotspotLiesMuchUnderAnExitArrow) {
+  constexpr double kMostUnderAnExit = 0.1;
+  for (const auto& box : kPhotoBoxes) {
+    for (const auto& [id, scene] : scenesOnly().scenes) {
+      std::vector<Box> zones;
+      for (const auto& exit : scene.exits)
+        for (const Box& zone : exitZones(exit.dir, box)) zones.push_back(zone);
+      for (const auto& spot : scene.hotspots)
+        EXPECT_LE(shareUnder(spot.shape, zones), kMostUnderAnExit) << box.layout << " " << id << "." << spot.id;
+    }
+  }
+}
+
+// The share itself, on shapes whose answer is known.
+TEST(ExitZoneShares, ShareOfASquareUnderAZone) {
+  const Polygon square{{0.2, 0.2}, {0.4, 0.2}, {0.4, 0.4}, {0.2, 0.4}};
+  const struct {
+    std::vector<Box> zones;
+    double share;
+  } cases[] = {
+      {{}, 0},
+      {{{0, 0, 0.3, 1}}, 0.5},
+      {{{0, 0, 0.3, 1}, {0, 0, 1, 0.3}}, 0.75},
+      {{{0, 0, 1, 1}}, 1},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(shareUnder(square, c.zones), c.share, 0.011);
 }
 
 // ─── Behaviour ───────────────────────────────────────────────────────────────────────────────────

@@ -84,7 +84,7 @@ describe('counts', () => {
       return { logical, kind, name: last.replace(/\.[^.]+$/, ''), ext: last.split('.').pop() ?? '', bytes: Buffer.from(logical), served: '' };
     };
     const some = [fake('cursors/default.webp'), fake('scenes/living.webp'), fake('notes/readme.txt')];
-    expect(countProblems(some)).toEqual(expect.arrayContaining(['WebP cursor sheets: 1 of 11', 'WebP photographs: 1 of 26', 'unexpected media file notes/readme.txt']));
+    expect(countProblems(some)).toEqual(expect.arrayContaining(['WebP cursor sheets: 1 of 11', 'WebP photographs: 1 of 29', 'unexpected media file notes/readme.txt']));
     expect(mediaCounts(some).find((c) => c.what === 'MP3 voice files')).toEqual({ what: 'MP3 voice files', want: 204, have: 0 });
   });
 });
@@ -170,7 +170,7 @@ describe('case locators', () => {
   it('are all served by the asset table, or the missing files are named', () => {
     const have = new Set(files.map((f) => `${f.name}.${f.ext}`));
     const wanted = caseMedia();
-    expect(wanted.length).toBe(26 + 18); // every photograph and film, each under its own name
+    expect(wanted.length).toBe(29 + 18); // every photograph and film, each under its own name
     const missing = wanted.filter((n) => !have.has(n));
     if (missing.length) {
       console.warn(`case media not yet made (${missing.length}): ${missing.join(', ')}`);
@@ -188,7 +188,7 @@ describe('case locators', () => {
     const table = Object.fromEntries(
       caseMedia().map((n) => {
         const kind = n.endsWith('.mp4') ? 'video' : ['earring', 'scissors', 'tea_towel'].includes(n.split('.')[0]!) ? 'items'
-          : n === 'earring_macro.webp' ? 'docs' : n.startsWith('sideboard_no_') ? 'overlays' : 'scenes';
+          : n === 'earring_macro.webp' ? 'docs' : n.startsWith('sideboard_no_') || n === 'living_quorril_cut.webp' ? 'overlays' : 'scenes';
         return [`${kind}/${n}`, `/assets/${n.replace('.', '-Hash_12-.')}`];
       }),
     );

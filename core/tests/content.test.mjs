@@ -19,7 +19,7 @@ describe('the shipped case', () => {
     const strings = JSON.parse(game.strings());
     assert.equal(prepared.id, 'quorril');
     assert.equal(prepared.title, 'game.title');
-    assert.equal(Object.keys(strings).length, 876);
+    assert.equal(Object.keys(strings).length, 882);
     assert.equal(strings['ui.menu.continue'], 'Continue investigation');
     game.delete();
   });

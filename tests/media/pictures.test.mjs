@@ -104,6 +104,8 @@ function pictures(game) {
     if (item.icon && !item.icon.startsWith('doc:')) list.push([`items/${fileName(item.icon)}`, ITEM]);
   for (const doc of Object.values(game.documents))
     if (doc.photo) list.push([`docs/${fileName(doc.photo)}`, doc.size]);
+  // the epilogue's backdrop: the sideboard as the case leaves it, a whole picture of its own
+  list.push([`overlays/${fileName(game.epilogue.background)}`, SCENE]);
   return list;
 }
 
@@ -111,7 +113,7 @@ describe('pictures of the shipped case', async () => {
   const game = await shippedCase();
   const list = pictures(game);
 
-  it('names the 26 pictures of the flat', () => assert.equal(list.length, 26));
+  it('names the 29 pictures of the flat', () => assert.equal(list.length, 29));
 
   for (const [path, size] of list)
     it(`${path} exists, is WebP and is ${size[0]} × ${size[1]}`, () => {

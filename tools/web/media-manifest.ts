@@ -125,7 +125,7 @@ export interface CountLine {
 // The game's own media, by what they are: the photographs are rendered from the flat's model and
 // the films follow them, so until then their lines show what is still missing.
 const EXPECTED: { what: string; want: number; match: (f: MediaFile) => boolean }[] = [
-  { what: 'WebP photographs', want: 26, match: (f) => ['scenes', 'overlays', 'items', 'docs'].includes(f.kind) && f.ext === 'webp' },
+  { what: 'WebP photographs', want: 29, match: (f) => ['scenes', 'overlays', 'items', 'docs'].includes(f.kind) && f.ext === 'webp' },
   { what: 'WebP cursor sheets', want: 11, match: (f) => f.kind === 'cursors' && f.ext === 'webp' },
   { what: 'MP4 videos', want: 18, match: (f) => f.kind === 'video' && f.ext === 'mp4' },
   { what: 'MP3 voice files', want: 204, match: (f) => f.kind === 'voice' && f.ext === 'mp3' },

@@ -166,7 +166,7 @@ def main():
     a = args()
     f = FILMS[a.film]
     os.makedirs(a.out, exist_ok=True)
-    cam, _ = S.build(f["frm"])
+    cam, _ = S.build(f["frm"], f.get("hide", ()))
     if f["kind"] == "wake":
         pl = wake_plan(f["frames"])
     elif f["kind"] == "ending":

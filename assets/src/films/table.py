@@ -30,5 +30,8 @@ FILMS = {
     "hall_corridor-bedroom": dict(kind="door", frm="hall_corridor", to="bedroom", door="door_bedroom", frames=61, enter=-30.0, back=0.2),
     "bedroom-hall_corridor": dict(kind="about", frm="bedroom", to="hall_corridor", turn="left", frames=57, back=0.8, enter=15.0),
     "wake_up": dict(kind="wake", frm="living", frames=97),
-    "ending": dict(kind="ending", frm="hall_sideboard", frames=121),
+    # the case closes only after the scissors and the garnet have been taken: the closing shot
+    # leaves them out and starts from the still of the sideboard without them
+    "ending": dict(kind="ending", frm="hall_sideboard", frames=121, hide=["scissors", "earring_real"],
+                   still="overlays/sideboard_no_scissors_earring"),
 }

@@ -33,7 +33,7 @@ CAMERAS = {
     # bedroom: x −1.8..3.5, y −1.5..2.8
     "bedroom": dict(room="bedroom", pos=(0.0, -1.2, 1.1), dir="N", lens=20),
     "bedroom_desk": dict(room="bedroom", pos=(-0.8, 1.3, 0.8), dir="N", lens=32),
-    "cu_calendar": dict(room="bedroom", pos=(-0.8, 1.3, 0.8), dir="N", lens=32, region=(0.11, 0.015, 0.47, 0.33)),
+    "cu_calendar": dict(room="bedroom", pos=(-0.8, 1.3, 0.8), dir="N", lens=32, region=(0.11, 0.027, 0.47, 0.342)),
     "bedroom_bed": dict(room="bedroom", pos=(-0.2, -0.6, 1.35), dir="E", lens=22),
     "cu_drawings": dict(room="bedroom", pos=(2.4, -0.2, 1.55), dir="E", lens=35),
     "bedroom_nightstand": dict(room="bedroom", pos=(2.3, 1.0, 0.62), dir="E", lens=40, shift=-0.05),

@@ -266,13 +266,13 @@ def holdall(f, p):
     for k, rr in enumerate((0.3, 0.55, 0.8)):
         torus(f.root, (end[0] + 0.004 * k, end[1] - 0.001, end[2] - 0.003 * k), r * rr, 0.0035, M.fabric(M.darker(col), weave=150), "towel_turn",
               rot=(math.pi / 2, 0, -0.13))
-    # the swimsuit spilt out onto the floor beside it, lying flat: the body with its high-cut
+    # the swimsuit spilt out onto the floor beside its left end, lying flat: the body with its high-cut
     # leg openings, thin straps looping from the shoulders, white piping round the neckline
     suit = M.fabric(p.get("swimsuit", "#e0457a"), weave=500, sheen=0.9)
     half = [(0.0, 0.15), (0.05, 0.19), (0.074, 0.16), (0.07, 0.12), (0.062, 0.08), (0.074, 0.045), (0.06, 0.02),
             (0.036, -0.004), (0.018, -0.02)]
     outline = half + [(-x, y) for x, y in reversed(half)][:-1]
-    a, c0 = -1.25, (w * 0.02, -dp * 0.28)
+    a, c0 = -1.25, (-w * 0.64, -dp * 0.1)
     lay = lambda pts: [(c0[0] + x * math.cos(a) - y * math.sin(a), c0[1] + x * math.sin(a) + y * math.cos(a)) for x, y in pts]
     prism(f.root, lay(outline), 0.0, 0.008, suit, "swimsuit", bevel=0.003)
     for sx in (-1, 1):

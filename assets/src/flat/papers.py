@@ -151,14 +151,14 @@ def checklist(f, p):
 
 def calendar_svg():
     """Lena's perpetual birthday calendar, July page. Day 5 sits at (0.178, 0.836) of the sheet,
-    where the birthday mark is drawn over the photo."""
+    where the birthday mark is drawn over the photo; the month's name, centred at (0.5, 0.62),
+    is drawn over it too, in the player's language."""
     W, H = 900, 1140
     art = quorril_svg(470, 330, 200, "#8a7bc4",
                       '<path d="M330,520 q140,60 280,0" stroke="#e3a24a" stroke-width="18" fill="none"/>'
                       '<circle cx="720" cy="150" r="70" fill="#f0c030"/>'
                       '<path d="M60,600 q200,-60 400,0 t400,0" stroke="#4a8ad9" stroke-width="14" fill="none"/>')
     body = f'<rect x="30" y="20" width="{W - 60}" height="600" fill="#dff0fb"/>' + art
-    body += '<text x="450" y="730" font-family="serif" font-size="78" fill="#2b2340" text-anchor="middle">Juli</text>'
     col_w, row_h = 0.118 * W, 0.045 * H
     u0, v1 = 0.178 * W - col_w, 0.836 * H
     for d in range(1, 32):
@@ -193,7 +193,7 @@ def map_svg():
     body += '<rect x="620" y="700" width="140" height="110" fill="#bcd9a0"/><rect x="120" y="860" width="200" height="120" fill="#bcd9a0"/>'
     body += '<path d="M300,900 L380,820 L470,830 L520,760" stroke="#7b2fbf" stroke-width="12" fill="none" stroke-linecap="round"/>'
     body += '<path d="M520,745 c-20,-30 -55,-5 -30,25 l30,30 l30,-30 c25,-30 -10,-55 -30,-25z" fill="#d61c46"/>'
-    body += '<text x="560" y="740" font-family="cursive" font-size="56" fill="#7b2fbf">Oma</text>'
+    # Lena's word beside the heart, at (560, 740), is drawn over the photo in the player's language
     body += '<text x="500" y="110" font-family="serif" font-size="90" fill="#333" text-anchor="middle">Berlin-Mitte</text>'
     return _svg(1000, 1300, body, "#f1ecd9")
 

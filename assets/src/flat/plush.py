@@ -8,8 +8,9 @@ from .geom import box, cyl, sphere, torus
 
 def quorril(f, p):
     """Round body, two owl ear tufts, big eyes with a shine, a small beak, stubby feet.
-    `seam` adds the re-sewn purple stitches down the belly, `restitched` a ring of
-    stitches in the same purple thread round its right eye, sewn back on."""
+    `seam` adds the re-sewn purple stitches down the belly (`cut`: the seam cut open, a dark slit
+    with stuffing at its lips), `restitched` a ring of stitches in the same purple thread round
+    its right eye, sewn back on."""
     w, h, dp = f.w, f.h, f.dp
     body = M.fur(p.get("color", "#8a7bc4"))
     belly = M.fur(p.get("belly", "#efe2c8"))
@@ -31,7 +32,16 @@ def quorril(f, p):
             a = 2 * math.pi * k / 10
             box(f.root, (-s * 0.17 + math.sin(a) * s * 0.11, y - s * 0.37, h * 0.62 + math.cos(a) * s * 0.11),
                 (0.003, 0.003, s * 0.035), M.fabric("#7b2fbf"), 0.0, "stitch", rot=(0, a, 0))
-    if p.get("seam"):
+    if p.get("seam") and p.get("cut"):
+        sphere(f.root, (0, y - s * 0.415, h * 0.29), (s * 0.075, 0.03, h * 0.25), M.fabric("#20182a"), "slit")
+        # a tuft of stuffing bulging from the lower end, cut threads at the sides
+        for dx, dz, d in ((0.01, 0.21, 0.07), (-0.02, 0.25, 0.05)):
+            sphere(f.root, (s * dx, y - s * 0.43, h * dz), (s * d, 0.035, s * d * 0.85), M.fur("#f3efe6"), "stuffing")
+        for k in range(4):
+            sx = -1 if k % 2 else 1
+            box(f.root, (sx * s * 0.045, y - s * 0.425, h * (0.27 + 0.05 * k)), (s * 0.03, 0.003, 0.003),
+                M.fabric("#7b2fbf"), 0.0, "stitch", rot=(0, sx * 0.5, 0))
+    elif p.get("seam"):
         for k in range(9):
             box(f.root, (0, y - s * 0.42, h * (0.18 + 0.028 * k)), (s * 0.05, 0.004, 0.004), M.fabric("#7b2fbf"), 0.0, "stitch")
 

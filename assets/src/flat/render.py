@@ -1,7 +1,7 @@
 """Entry point: blender -b -P assets/src/flat/render.py -- SCENE OUT.png [options]
 
 Options: --samples N, --scale F (resolution factor), --hide id,id (hotspots left out, for the
-overlays), --border x0,y0,x1,y1 (render only that region, cropped), --mask (object-index pass of
+overlays; "id:flag" builds that thing with the flag set instead), --border x0,y0,x1,y1 (render only that region, cropped), --mask (object-index pass of
 the hotspots instead of the picture, as a 16-bit PNG of pass index × 256), --item NAME (a square
 item picture on a neutral backdrop)."""
 

@@ -264,10 +264,14 @@ def populate(scene_id, specs, cam, wall_d, hidden=(), tags=None):
     if tagged:
         tags = {hid: (hid, i) for hid, i in hotspot_index(scene_id).items()}
     frames = {}
+    # "id:flag" among the hidden builds that thing with the flag set instead (a changed state of it)
+    changed = dict(h.split(":", 1) for h in hidden if ":" in h)
     for spec in specs:
         hid = spec["id"]
         if hid in hidden:
             continue
+        if hid in changed:
+            spec = dict(spec, p=dict(spec["p"], **{changed[hid]: True}))
         if not tagged and spec["s"][0] == "d":
             # set at a distance from its own camera, it would float anywhere else
             continue

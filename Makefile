@@ -28,7 +28,7 @@ export NODE_PATH := /usr/share/nodejs
 
 DEB_PACKAGES := cmake g++ make pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev emscripten \
   libbrotli-dev nettle-dev libgtk-3-dev libwebkit2gtk-4.1-dev gstreamer1.0-libav chromium xvfb xauth openbox x11-utils libxtst6 imagemagick \
-  clang libclang-rt-14-dev desktop-file-utils appstream lintian dpkg-dev librsvg2-bin icnsutils
+  clang libclang-rt-14-dev desktop-file-utils appstream lintian dpkg-dev librsvg2-bin icnsutils python3
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # what `make media` renders, records and encodes with (not needed by the ordinary build)
 MEDIA_PACKAGES := blender python3-numpy ffmpeg webp imagemagick librsvg2-bin sox lame \

@@ -1,6 +1,6 @@
 // Small things a player meets on the way, each in motion as it really plays (no reduced motion):
-// the cursor at the photo's edge, the language list opened while its dialog still rises, a tip
-// card leaving, and Escape in the phone's sheets.
+// the cursor at the photo's edge, the language list opened while its dialog still rises, a double
+// click on the closing call's Continue, a tip card leaving, and Escape in the phone's sheets.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -84,6 +84,32 @@ describe('at 1600 × 900 with a mouse', () => {
     assert.ok(Math.min(below, above) < 1, `list ${JSON.stringify(list)} against trigger ${JSON.stringify(trigger)}`);
     await page.keyboard.press('Escape');
     await page.waitForSelector('[role="listbox"]', { state: 'detached' });
+    assert.deepEqual(view.errors, []);
+  });
+
+  test('a second click on Continue in the closing call picks no answer', async () => {
+    const { page } = view;
+    // the state just before the call, replayed from the walkthrough, and the call itself
+    const walkthrough = expected.walkthrough();
+    const last = walkthrough.length - 1;
+    const { state, errors } = expected.query('replayWalkthrough', { walkthrough: walkthrough.slice(0, last) });
+    assert.deepEqual(errors, []);
+    expected.state = state;
+    const step = walkthrough[last];
+    for (const command of [{ type: 'goto', scene: step.scene }, { type: 'click', hotspot: step.hs }])
+      expected.apply(command);
+    for (const input of step.puzzles[0].inputs.slice(0, 2)) expected.apply({ type: 'puzzle', id: 'lena_phone', input });
+    await page.evaluate((s) => window.pnc.show({ state: s, modals: [{ type: 'puzzle', id: 'final_call' }] }), expected.state);
+    const correct = expected.case.puzzles.final_call.params.questions[0].correct;
+    await page.click(`[data-modal="dialogue"] [data-option="${correct}"]`);
+    const proceed = page.locator('[data-modal="dialogue"] [data-action="continue"]');
+    await proceed.waitFor();
+    const box = await proceed.boundingBox();
+    // a double click where Continue stands: the second press lands where the next answers appear
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, { clickCount: 2, delay: 30 });
+    await page.waitForSelector('[data-modal="dialogue"] [data-option]');
+    await page.waitForTimeout(700);
+    assert.equal(await page.locator('[data-modal="dialogue"] .line.you').count(), 1, 'only the first answer was given');
     assert.deepEqual(view.errors, []);
   });
 

@@ -580,7 +580,7 @@ Document note4() {
   return noteDocument(
       "Note 4 – nearly there!\n"
       "\n"
-      "Go to our records in the hall. I ringed one song for you in purple. Its title tells you "
+      "Go to our records in the corridor. I ringed one song for you in purple. Its title tells you "
       "where to look next.",
       104, 855, 2.299804650974777);
 }

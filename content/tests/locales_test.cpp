@@ -48,10 +48,10 @@ TEST(ShippedLocales, SettledWordingStaysSettled) {
   const Slip slips[] = {
       {"de-DE", "", "Sideboard im Flur", ""},
       {"de-DE", "", "Saugroboter im Flur", ""},
-      {"de-DE", "", "Platten im Flur", "doc.note4.body"},  // Lena's own word in her note
+      {"de-DE", "", "Platten im Flur", ""},
       {"en-US", "", "hallway sideboard", ""},
       {"en-US", "", "vacuum in the hallway", ""},
-      {"en-US", "", "records in the hall", "doc.note4.body"},
+      {"en-US", "", "records in the hall", ""},
       {"de-DE", "", "Roccos Schulden", ""},
       {"ru-RU", "", "выходной смен", ""},
       {"ru-RU", "", "выходных смен", ""},

@@ -91,6 +91,14 @@ describe('reveal and keyboard focus', () => {
         assert.deepEqual(outlined, stops.map((s) => `${s.kind}:${s.id}`));
         assert.deepEqual(outlined.filter((key) => key.startsWith('hotspot:')).sort(), [...visible].sort());
         await browser.shot(page, `access-reveal-${name}`);
+        // every name is read whole on the photo, an exit's at the edge too
+        const cut = await page.evaluate(() => {
+          const stage = document.querySelector('.stage').getBoundingClientRect();
+          return [...document.querySelectorAll('[data-reveal-name]')]
+            .filter((el) => { const r = el.getBoundingClientRect(); return r.left < stage.left - 0.5 || r.right > stage.right + 0.5; })
+            .map((el) => el.getAttribute('data-reveal-name'));
+        });
+        assert.deepEqual(cut, [], 'names cut at the photo\'s sides');
         await page.keyboard.up('r');
         await page.waitForSelector('[data-outlines="focus"]');
         assert.deepEqual(await page.evaluate(() => window.pnc.state()), state, 'revealing costs no tick and changes nothing');

@@ -76,6 +76,32 @@ test('the whole case played by keyboard alone ends on the pointer playthrough\'s
 
 describe('reveal and keyboard focus', () => {
   for (const [size, name] of [[WIDE, 'wide'], [PHONE, 'phone']]) {
+    test(`at ${size.width} × ${size.height} every revealed name is read whole in every room, an exit's at the edge too`, async () => {
+      const opened = await openStill(size);
+      const { page } = opened;
+      try {
+        const start = JSON.parse(expected.game.start()).state;
+        const cut = [];
+        for (const scene of Object.keys(expected.case.scenes)) {
+          await show(page, { state: { ...start, scene } });
+          await waitForScene(page, scene);
+          await page.keyboard.down('r');
+          await page.waitForSelector('[data-outlines="all"]');
+          cut.push(...(await page.evaluate(() => {
+            const stage = document.querySelector('.stage').getBoundingClientRect();
+            return [...document.querySelectorAll('[data-reveal-name]')]
+              .filter((el) => { const r = el.getBoundingClientRect(); return r.left < stage.left - 0.5 || r.right > stage.right + 0.5; })
+              .map((el) => `${document.querySelector('.stage').dataset.scene} ${el.getAttribute('data-reveal-name')}`);
+          })));
+          await page.keyboard.up('r');
+        }
+        assert.deepEqual(cut, [], 'names cut at the photo\'s sides');
+        assert.deepEqual(opened.errors, []);
+      } finally {
+        await opened.context.close();
+      }
+    });
+
     test(`at ${size.width} × ${size.height} the reveal outlines exactly what can be reached now, for free`, async () => {
       const opened = await openStill(size);
       const { page } = opened;
@@ -91,14 +117,6 @@ describe('reveal and keyboard focus', () => {
         assert.deepEqual(outlined, stops.map((s) => `${s.kind}:${s.id}`));
         assert.deepEqual(outlined.filter((key) => key.startsWith('hotspot:')).sort(), [...visible].sort());
         await browser.shot(page, `access-reveal-${name}`);
-        // every name is read whole on the photo, an exit's at the edge too
-        const cut = await page.evaluate(() => {
-          const stage = document.querySelector('.stage').getBoundingClientRect();
-          return [...document.querySelectorAll('[data-reveal-name]')]
-            .filter((el) => { const r = el.getBoundingClientRect(); return r.left < stage.left - 0.5 || r.right > stage.right + 0.5; })
-            .map((el) => el.getAttribute('data-reveal-name'));
-        });
-        assert.deepEqual(cut, [], 'names cut at the photo\'s sides');
         await page.keyboard.up('r');
         await page.waitForSelector('[data-outlines="focus"]');
         assert.deepEqual(await page.evaluate(() => window.pnc.state()), state, 'revealing costs no tick and changes nothing');

@@ -29,6 +29,13 @@ export class Reveal {
     this.#timer = setTimeout(() => (this.pulsing = false), ms);
   }
 
+  /** The HUD button: a press starts the timed reveal, a second press while it runs ends it. */
+  toggle(): void {
+    if (!this.pulsing) return this.pulse();
+    clearTimeout(this.#timer);
+    this.pulsing = false;
+  }
+
   destroy(): void {
     clearTimeout(this.#timer);
     this.holding = false;

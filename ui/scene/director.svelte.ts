@@ -112,10 +112,17 @@ export class SceneDirector {
 
   /**
    * Ends the running film at once: the scene it leads into is shown without a fade, and the film's
-   * remaining steps stop. False when no film is running.
+   * remaining steps stop. False when no film is running, and false too once the film fades out
+   * over the room it entered: the room is on screen then, so its fade just ends and the press is
+   * the player's first in that room, not a skip.
    */
   skip(): boolean {
     if (!this.film) return false;
+    if (this.film.phase === 'out') {
+      this.#counter++;
+      this.film = null;
+      return false;
+    }
     this.#counter++;
     this.video?.pause();
     this.film = null;

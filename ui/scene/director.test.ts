@@ -233,6 +233,25 @@ describe('skipping a film and quick changes', () => {
     expect(d.skip()).toBe(false);
   });
 
+  it('a press while the film fades out over the new room ends the fade and is no skip', async () => {
+    const { d, video } = director({ films });
+    video.readyState = 4;
+    await d.change('a');
+    const change = d.change('b');
+    await drain();
+    await vi.advanceTimersByTimeAsync(400);
+    video.emit('ended');
+    await drain();
+    expect(d.film?.phase).toBe('out');
+    expect(d.shown).toBe('b');
+    expect(d.skip()).toBe(false);
+    expect(d.film).toBeNull();
+    expect(d.pendingFor('b')).toBe(false);
+    await vi.advanceTimersByTimeAsync(1000);
+    await change;
+    expect(d.film).toBeNull();
+  });
+
   it('with nothing playing a skip does nothing', async () => {
     const { d, shown } = director({ films });
     await d.change('a');

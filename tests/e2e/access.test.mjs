@@ -249,6 +249,28 @@ async function audit(page) {
   });
 }
 
+test('playing by keyboard, what holds the focus is always drawn; by pointer, a dialog is not ringed', async () => {
+  const opened = await openStill(WIDE);
+  const { page } = opened;
+  try {
+    await inLateRoom(page);
+    const ring = () => page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
+    // by key: the case file's card holds the focus to announce itself, and shows it
+    await page.keyboard.press('j');
+    await page.waitForSelector('[data-modal="casefile"]');
+    assert.notEqual(await ring(), 'none', 'the focused dialog is drawn as focused');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('[data-modal="casefile"]', { state: 'detached' });
+    // by pointer: the same card takes the focus without a ring
+    await page.click('[data-action="case-file"]');
+    await page.waitForSelector('[data-modal="casefile"]');
+    assert.equal(await ring(), 'none');
+    assert.deepEqual(opened.errors, []);
+  } finally {
+    await opened.context.close();
+  }
+});
+
 describe('axe-core audit', () => {
   const minor = new Map();
   after(() => {

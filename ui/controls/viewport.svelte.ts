@@ -17,6 +17,8 @@ export class Viewport implements ViewportInfo {
   still = $state(query('(prefers-reduced-motion: reduce)')?.matches ?? false);
   /** Device pixels per CSS pixel: changes with the page's zoom and with the screen the window is on. */
   pixelRatio = $state(typeof window !== 'undefined' ? window.devicePixelRatio || 1 : 1);
+  /** The player is playing by keyboard: a key was pressed since the last press of a pointer. */
+  keys = $state(false);
   readonly layout: Layout = $derived(layoutFor(this.width, this.height));
   readonly input: InputKind = $derived(this.coarse ? 'touch' : 'pointer');
   readonly scrolling: ScrollBehavior = $derived(this.still ? 'auto' : 'smooth');
@@ -46,11 +48,19 @@ export class Viewport implements ViewportInfo {
     const still = query('(prefers-reduced-motion: reduce)');
     const onCoarse = (e: MediaQueryListEvent) => (this.coarse = e.matches);
     const onStill = (e: MediaQueryListEvent) => (this.still = e.matches);
+    const onKey = (e: KeyboardEvent) => {
+      if (!e.ctrlKey && !e.metaKey && !e.altKey) this.keys = true;
+    };
+    const onPointer = () => (this.keys = false);
+    window.addEventListener('keydown', onKey, true);
+    window.addEventListener('pointerdown', onPointer, true);
     window.addEventListener('resize', size);
     window.addEventListener('orientationchange', size);
     coarse?.addEventListener?.('change', onCoarse);
     still?.addEventListener?.('change', onStill);
     return () => {
+      window.removeEventListener('keydown', onKey, true);
+      window.removeEventListener('pointerdown', onPointer, true);
       window.removeEventListener('resize', size);
       window.removeEventListener('orientationchange', size);
       coarse?.removeEventListener?.('change', onCoarse);

@@ -51,6 +51,17 @@ describe('CombinationLock', () => {
     expect(Array.from(view!.root.querySelectorAll('[data-wheel]:has(.next)'), (w) => w.getAttribute('data-wheel'))).toEqual(marked);
   });
 
+  it.each([
+    ['up turns the marked wheel', ['ArrowUp'], '100'],
+    ['down turns it back past 0', ['ArrowDown'], '900'],
+    ['right moves the mark to the next wheel', ['ArrowRight', 'ArrowUp', 'ArrowUp'], '020'],
+    ['left from the first wheel wraps to the last', ['ArrowLeft', 'ArrowDown'], '009'],
+    ['a typed digit goes where the arrows moved the mark', ['ArrowRight', 'ArrowRight', '7'], '007'],
+  ])('by arrow keys: %s', (_name, keys, shown) => {
+    for (const key of keys) expect(runtime.key(key)).toBe(true);
+    expect(wheels(view!.root)).toBe(shown);
+  });
+
   it('turns a wheel by its arrows, modulo 10', () => {
     click(view!.root.querySelector('[aria-label="-1 2"]'));
     click(view!.root.querySelector('[aria-label="+1 3"]'));

@@ -6,24 +6,16 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { repo, startBrowser } from './support.mjs';
-import { Expected, settle, situations, waitForScene, waitForTitle } from './drive.mjs';
+import { repo } from './support.mjs';
+import { settle, situations, waitForScene, waitForTitle } from './drive.mjs';
 import { countPresses, keyboardInput, tabTo } from './keys.mjs';
 import { playWholeCase } from './walk.mjs';
+import { browser, expected } from './session.mjs';
 
-let browser;
-let expected;
 let axeSource;
 
 before(async () => {
-  browser = await startBrowser();
-  expected = await Expected.load();
   axeSource = await readFile(join(repo, 'node_modules/axe-core/axe.min.js'), 'utf8');
-});
-
-after(async () => {
-  expected?.dispose();
-  await browser?.close();
 });
 
 const WIDE = { width: 1600, height: 900 };

@@ -4,21 +4,8 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startBrowser } from './support.mjs';
-import { Expected, photoBox, waitForScene, waitForTitle } from './drive.mjs';
-
-let browser;
-let expected;
-
-before(async () => {
-  browser = await startBrowser();
-  expected = await Expected.load();
-});
-
-after(async () => {
-  expected?.dispose();
-  await browser?.close();
-});
+import { photoBox, waitForScene, waitForTitle } from './drive.mjs';
+import { browser, expected } from './session.mjs';
 
 async function openPage(size) {
   const opened = await browser.open(size);

@@ -3,25 +3,12 @@
 // title again from the game's service worker, starts a new game and walks from the first room
 // into the next one. The manifest names the emblem's icons.
 
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startBrowser } from './support.mjs';
 import {
-  Expected, clickPhoto, exitPoint, hotspotPoint, waitForScene, waitForScreen, waitForTitle,
+  clickPhoto, exitPoint, hotspotPoint, waitForScene, waitForScreen, waitForTitle,
 } from './drive.mjs';
-
-let browser;
-let expected;
-
-before(async () => {
-  browser = await startBrowser();
-  expected = await Expected.load();
-});
-
-after(async () => {
-  expected?.dispose();
-  await browser?.close();
-});
+import { browser, expected } from './session.mjs';
 
 // Films are not what this test is about: the rooms are shown at once.
 const stillMotion = () => {

@@ -1,23 +1,10 @@
 // The play screen on a phone held upright (390 × 844, touch): every room's name fits the top bar
 // whole in every language, and the inventory sheet keeps its slots in place as items are added.
 
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startBrowser } from './support.mjs';
-import { Expected, settle, waitForTitle } from './drive.mjs';
-
-let browser;
-let expected;
-
-before(async () => {
-  browser = await startBrowser();
-  expected = await Expected.load();
-});
-
-after(async () => {
-  expected?.dispose();
-  await browser?.close();
-});
+import { settle, waitForTitle } from './drive.mjs';
+import { browser, expected } from './session.mjs';
 
 async function phone() {
   const opened = await browser.open({ width: 390, height: 844, touch: true });

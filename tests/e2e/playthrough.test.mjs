@@ -2,24 +2,11 @@
 // walkthrough done by clicking on the photo (walking there through exits and doors), the locks,
 // the phone and the final questions, the epilogue with its summary, and the outro (walk.mjs).
 
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startBrowser } from './support.mjs';
-import { Expected, pointerInput } from './drive.mjs';
+import { pointerInput } from './drive.mjs';
 import { playWholeCase } from './walk.mjs';
-
-let browser;
-let expected;
-
-before(async () => {
-  browser = await startBrowser();
-  expected = await Expected.load();
-});
-
-after(async () => {
-  expected?.dispose();
-  await browser?.close();
-});
+import { browser, expected } from './session.mjs';
 
 test('the whole case played by pointer ends on 90 points, its rank and the outro', { timeout: 240000 }, async () => {
   const opened = await browser.open({ width: 1600, height: 900 });

@@ -6,27 +6,18 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startBrowser } from './support.mjs';
 import {
-  Expected, expectState, finishTransitions, hotspotPoint, movingElements, settle, situations, tapPhoto, waitForScene, waitForTitle,
+  expectState, finishTransitions, hotspotPoint, movingElements, settle, situations, tapPhoto, waitForScene, waitForTitle,
 } from './drive.mjs';
+import { browser, expected } from './session.mjs';
 
-let browser;
-let expected;
 let walkthrough;
 let stepIndex;
 let opening;
 let late;
 
-before(async () => {
-  browser = await startBrowser();
-  expected = await Expected.load();
+before(() => {
   ({ walkthrough, stepIndex, opening, late } = situations(expected));
-});
-
-after(async () => {
-  expected?.dispose();
-  await browser?.close();
 });
 
 // ─── Situations ──────────────────────────────────────────────────────────────────────────────────

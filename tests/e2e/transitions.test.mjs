@@ -2,23 +2,10 @@
 // once and does nothing else, the room's name changes as the film starts, and the "quick" setting
 // changes rooms without films, also after the page is loaded again.
 
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startBrowser } from './support.mjs';
-import { Expected, hotspotPoint, waitForScene, waitForTitle } from './drive.mjs';
-
-let browser;
-let expected;
-
-before(async () => {
-  browser = await startBrowser();
-  expected = await Expected.load();
-});
-
-after(async () => {
-  expected?.dispose();
-  await browser?.close();
-});
+import { hotspotPoint, waitForScene, waitForTitle } from './drive.mjs';
+import { browser, expected } from './session.mjs';
 
 // The living room, where the kitchen door leads into a filmed change to the sink.
 const FROM = 'living';

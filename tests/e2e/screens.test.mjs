@@ -6,18 +6,27 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { startBrowser } from './support.mjs';
 import {
-  expectState, finishTransitions, hotspotPoint, movingElements, settle, situations, tapPhoto, waitForScene, waitForTitle,
+  Expected, expectState, finishTransitions, hotspotPoint, movingElements, settle, situations, tapPhoto, waitForScene, waitForTitle,
 } from './drive.mjs';
-import { browser, expected } from './session.mjs';
 
+let browser;
+let expected;
 let walkthrough;
 let stepIndex;
 let opening;
 let late;
 
-before(() => {
+before(async () => {
+  browser = await startBrowser();
+  expected = await Expected.load();
   ({ walkthrough, stepIndex, opening, late } = situations(expected));
+});
+
+after(async () => {
+  expected?.dispose();
+  await browser?.close();
 });
 
 // ─── Situations ──────────────────────────────────────────────────────────────────────────────────

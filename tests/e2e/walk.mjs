@@ -70,6 +70,9 @@ class Player {
   async reduceMotion(reduce) {
     this.motion = !reduce;
     await this.page.emulateMedia({ reducedMotion: reduce ? 'reduce' : 'no-preference' });
+    // the page hears of the change with the next rendering (a media query's change event): until
+    // then a screen that mounts still reads the old setting
+    await this.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   }
 
   // ─── Walking ───────────────────────────────────────────────────────────────────────────────

@@ -2,33 +2,27 @@
 // commands on a scratch data directory: each becomes a call or a clear error and gets exactly one
 // reply, and nothing outside the data directory is read or written (a file beside it and a link
 // to that file inside it are there to tempt the store).
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "velmora/host/ipc.hpp"
 #include "velmora/host/store.hpp"
+#include "scratch.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& scratch() {
-  static const fs::path dir = fs::temp_directory_path() / ("velmora-ipc-fuzz-" + std::to_string(::getpid()));
-  return dir;
-}
+using velmora::fuzz::readAll;
 
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+const fs::path& scratch() {
+  static const fs::path dir = velmora::fuzz::scratchFolder("ipc");
+  return dir;
 }
 
 }  // namespace

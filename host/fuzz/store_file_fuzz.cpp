@@ -1,32 +1,26 @@
 // One store file as found on disk: opening it never fails, a damaged file is kept aside intact,
 // and a file that reads is written back with everything it held.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "velmora/host/store.hpp"
+#include "scratch.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using velmora::fuzz::readAll;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace velmora::host;
-  static const fs::path dir = fs::temp_directory_path() / ("velmora-store-fuzz-" + std::to_string(::getpid()));
+  static const fs::path dir = velmora::fuzz::scratchFolder("store");
   static const TimerFactory noTimers = [](std::function<void()>) { return nullptr; };
   fs::remove_all(dir);
   fs::create_directories(dir);

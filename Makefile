@@ -44,7 +44,7 @@ INSTALL = if [ -n "$$missing" ]; then \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-.PHONY: all deps media-deps build native wasm web host test typecheck unit e2e bench media play clean fuzz fuzz-build fuzz-smoke soak package package-check
+.PHONY: all deps media-deps build native wasm web host test typecheck unit e2e bench media play clean fuzz fuzz-build fuzz-smoke soak package package-check types
 
 # The files of a test suite: a suite whose files have gone missing is an error, never a pass.
 suite = $(or $(wildcard $(1)),$(error no test files match $(1): the suite is missing))
@@ -101,6 +101,11 @@ typecheck:
 
 unit:
 	npx vitest run
+
+# The TypeScript of the engine's JSON values, written from their description core/schema/velmora.json
+# into core/generated/ (checked in; core/tests/types.test.mjs fails while it is stale).
+types:
+	node tools/types/generate.mjs
 
 e2e:
 	node --test --test-concurrency=1 $(call suite,tests/e2e/*.test.mjs)

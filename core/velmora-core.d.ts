@@ -7,83 +7,11 @@
 // message; the game then still holds the state it had before the call.
 
 // ─── Values ──────────────────────────────────────────────────────────────────────────────────────
+// The JSON values are generated from their one description (core/schema/velmora.json).
 
-export type Point = [x: number, y: number];
+import type { Point, QueryName } from './generated/velmora-types';
 
-export type Command =
-  | { type: 'start' }
-  | { type: 'click'; hotspot: string }
-  | { type: 'use'; item: string; hotspot: string }
-  | { type: 'combine'; a: string; b: string }
-  | { type: 'exit'; dir: 'left' | 'right' | 'back' }
-  | { type: 'goto'; scene: string }
-  | { type: 'puzzle'; id: string; input: unknown };
-
-export type GameEvent =
-  | { type: 'say'; key: string }
-  | { type: 'journal'; key: string }
-  | { type: 'give'; item: string; added: boolean }
-  | { type: 'remove'; item: string }
-  | { type: 'scene'; id: string }
-  | { type: 'doc'; title: string; pages: string[]; caption: string }
-  | { type: 'puzzle'; id: string }
-  | { type: 'outcome'; id: string; outcome: string }
-  | { type: 'hint' }
-  | { type: 'end'; id: string };
-
-export interface JournalEntry {
-  ticks: number;
-  key: string;
-  [extra: string]: unknown;
-}
-
-export interface GameState {
-  scene: string;
-  visited: string[];
-  flags: string[];
-  inventory: string[];
-  journal: JournalEntry[];
-  /** The last 60 narration keys. */
-  log: string[];
-  ticks: number;
-  rotation: number;
-  counters: Record<string, number>;
-  /** Puzzle id to the state record of its type. */
-  puzzles: Record<string, unknown>;
-  /** The ending id, or "" while the case is open. */
-  ended: string;
-}
-
-export interface CommandResult {
-  ok: boolean;
-  events: GameEvent[];
-  state: GameState;
-}
-
-/** A command's answer for the page: only the fields of the new state that differ from the old. */
-export interface CommandChanges {
-  ok: boolean;
-  events: GameEvent[];
-  changed: Partial<GameState>;
-}
-
-export interface Hit {
-  kind: 'exit' | 'hotspot';
-  /** The exit's direction or the hotspot's id. */
-  id: string;
-}
-
-/**
- * The query "clickWithItem" (`hotspot`, `held`: the item in hand, "" for none): the command a click
- * on a visible hotspot becomes. An object ("look") takes a "use" of the held item and the hand is
- * emptied; a door or a close-up is clicked and the item stays in hand. null when the current scene
- * shows no such hotspot. (The query "lockHint" (`puzzle`) answers the hint key a keypad or phone
- * adds to its failure text once the failures reach its `hintAfter`, 3 by default; "" before.)
- */
-export interface HandClick {
-  command: Command;
-  keepsItem: boolean;
-}
+export type * from './generated/velmora-types';
 
 // ─── The module ──────────────────────────────────────────────────────────────────────────────────
 
@@ -101,10 +29,10 @@ export interface Game {
   setState(stateJson: string): void;
   /**
    * Answers a query by name against the current state, with its arguments by name as JSON of a
-   * record (absent, "" or "null" for none); JSON of the result, "null" for none. `queryNames()`
-   * lists the names; tools/cli/README.md their arguments and results.
+   * `QueryArgs` record (absent, "" or "null" for none); JSON of its `QueryResults` entry, "null" for
+   * none. tools/cli/README.md describes each query.
    */
-  query(name: string, argsJson?: string): string;
+  query(name: QueryName, argsJson?: string): string;
   /** JSON of the `Hit` under a normalised point of the current scene, or "null". Cheap: for every pointer move. */
   hitTest(x: number, y: number): string;
   /**
@@ -138,9 +66,6 @@ export interface GameConstructor {
   /** An authored case (JSON text, texts inline), prepared with the built-in interface table. */
   authored(caseJson: string): Game;
 }
-
-/** Text key to text. */
-export type StringTable = Record<string, string>;
 
 /** The one translator of the page: the active language's table over the English one. */
 export interface Translator {

@@ -111,7 +111,8 @@ export interface Overlay {
   y?: number;
   scale?: number;
   rot?: number;
-  blur?: unknown;
+  /** The blur of a decal's marks, in photo pixels. */
+  blur?: number;
   marks?: unknown;
   text?: DecalText;
 }
@@ -167,10 +168,10 @@ export interface TextBlock {
   y: number;
   w: number;
   h: number;
-  font: string;
+  font?: string;
   size: number;
-  color: string;
-  align: string;
+  color?: string;
+  align?: string;
   lineHeight?: number;
   rot?: number;
   blur?: boolean;
@@ -182,10 +183,10 @@ export interface DocumentCrop {
   outline: Polygon;
 }
 
-/** A document, drawn as paper by the document views; the paper records are theirs to read. */
+/** A document, drawn as paper by the document views; the paper records are theirs to read. The engine writes `rot` and each block's `font`, `color` and `align` always; the views also draw hand-made documents that leave them out. */
 export interface CaseDocument {
   size: readonly [number, number];
-  rot: number;
+  rot?: number;
   /** Paper parameters, read by the paper painter. */
   surface?: unknown;
   /** The edge shape record. */
@@ -211,8 +212,8 @@ export interface Topic {
   id: string;
   ask: TextKey;
   reply?: readonly TextKey[];
-  /** Marks a vital topic. */
-  key?: boolean;
+  /** Marks a vital topic when it is true or a text. */
+  key?: boolean | string;
   [extra: string]: unknown;
 }
 

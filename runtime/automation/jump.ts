@@ -20,10 +20,10 @@ export function writeKeepState(runtime: GameRuntime, keep: boolean): Promise<voi
 
 export async function jumpToScene(runtime: GameRuntime, scene: string, keep: boolean): Promise<void> {
   const walkthrough = runtime.options.walkthrough ?? [];
-  const steps = runtime.query<WalkthroughStep[] | null>('walkthroughPrefix', { walkthrough, target: scene }) ?? [];
+  const steps = runtime.query('walkthroughPrefix', { walkthrough, target: scene }) ?? [];
   const required = replay(runtime, steps).state;
   const state = keep
-    ? runtime.query<GameState>('mergeStates', { current: runtime.state, replayed: required })
+    ? runtime.query('mergeStates', { current: runtime.state, replayed: required })
     : required;
   await loadSnapshot(runtime, { state, commands: [{ type: 'goto', scene }] });
 }

@@ -1,7 +1,7 @@
 // Snapshots: put the game into a chosen situation in one step, without playing there.
 
 import { tick } from 'svelte';
-import type { Command, CommandResult, GameState } from '$core';
+import type { Command, CommandResult, GameState, ReplayRecord } from '$core';
 import type { WalkthroughStep } from '../game/case';
 import type { GameRuntime, Modal, Screen } from '../game/types';
 
@@ -27,14 +27,10 @@ export interface RuntimeSnapshot {
 /** The case's first-time tips. */
 export const TIP_IDS = ['look', 'inventory', 'hint'] as const;
 
-export interface ReplayRecord {
-  errors: string[];
-  state: GameState;
-}
 
 /** Replays walkthrough steps on a fresh game (the core's headless driver). */
 export function replay(runtime: GameRuntime, steps: readonly WalkthroughStep[]): ReplayRecord {
-  return runtime.query<ReplayRecord>('replayWalkthrough', { walkthrough: steps });
+  return runtime.query('replayWalkthrough', { walkthrough: steps });
 }
 
 // The state a snapshot plays in, and whether it is worth keeping as the save.

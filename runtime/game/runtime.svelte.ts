@@ -2,7 +2,7 @@
 // state (mirrored by the core session, which answers every rule), the presentation state the core
 // knows nothing of, and the players and platform.
 
-import type { CommandChanges, CommandResult, Game, GameState, HandClick, Hit, Translator, VelmoraCore } from '$core';
+import type { CommandChanges, CommandResult, Game, GameState, Hit, QueryCall, QueryName, QueryResults, Translator, VelmoraCore } from '$core';
 import type { Command } from '$core';
 import { createPlayers, playEffect, playVoice } from '../audio';
 import { createPreloader } from '../boot/preload';
@@ -47,7 +47,7 @@ function pagePreloader(runtime: Runtime): Preloader {
   if (typeof document === 'undefined') return idlePreloader;
   return createPreloader(runtime.game, {
     document,
-    sceneLinks: (id) => runtime.query<string[]>('sceneLinks', { scene: id }),
+    sceneLinks: (id) => runtime.query('sceneLinks', { scene: id }),
   });
 }
 
@@ -96,7 +96,7 @@ export class Runtime implements GameRuntime {
   pendingEnd = $state('');
 
   readonly appearance: ThemeName = $derived.by(() => (this.options.themes === true ? this.theme : 'dark'));
-  readonly clock: string = $derived.by(() => this.query<string>('clockText', { ticks: this.state.ticks }));
+  readonly clock: string = $derived.by(() => this.query('clockText', { ticks: this.state.ticks }));
 
   #translator = $state.raw<Translator>() as Translator;
   #tables: Record<string, string>;
@@ -183,9 +183,9 @@ export class Runtime implements GameRuntime {
     return this.#translator.missing();
   }
 
-  query<T = unknown>(name: string, args?: Record<string, unknown>): T {
+  query<K extends QueryName>(name: K, ...[args]: QueryCall<K>): QueryResults[K] {
     void this.state; // answers depend on the state: let a reading view re-run when it changes
-    return JSON.parse(this.session.query(name, args === undefined ? '' : JSON.stringify(args))) as T;
+    return JSON.parse(this.session.query(name, args === undefined ? '' : JSON.stringify(args))) as QueryResults[K];
   }
 
   hitTest(x: number, y: number): Hit | null {
@@ -206,7 +206,7 @@ export class Runtime implements GameRuntime {
   }
 
   itemView(id: string): ItemView {
-    return this.query<ItemView>('itemView', { item: id });
+    return this.query('itemView', { item: id });
   }
 
   // ─── Commands ─────────────────────────────────────────────────────────────────────────────────
@@ -223,7 +223,7 @@ export class Runtime implements GameRuntime {
   clickHotspot(id: string): void {
     if (this.modals.length > 0) return;
     // the engine decides: an object takes the held item, a door or close-up leaves it in hand
-    const click = this.query<HandClick | null>('clickWithItem', { hotspot: id, held: this.held });
+    const click = this.query('clickWithItem', { hotspot: id, held: this.held });
     if (click === null) return;
     this.playEffect('select');
     if (!click.keepsItem) this.dropHeld();
@@ -291,7 +291,7 @@ export class Runtime implements GameRuntime {
         return runtime.state.puzzles[id] as PuzzleState | undefined;
       },
       send: (input) => this.sendPuzzleInput(id, input),
-      lockHint: () => this.query<string>('lockHint', { puzzle: id }),
+      lockHint: () => this.query('lockHint', { puzzle: id }),
       close: () => this.closePuzzle(id),
       release: () => this.#outcomeListeners.delete(listener),
     };
@@ -300,8 +300,8 @@ export class Runtime implements GameRuntime {
   // ─── Hints, log, toasts, sounds ───────────────────────────────────────────────────────────────
 
   showHint(): void {
-    const key = this.query<string>('hintText');
-    const target = this.query<HintSpot | null>('hintTarget');
+    const key = this.query('hintText');
+    const target = this.query('hintTarget');
     if (key !== '') {
       this.addLogLine('hint', key);
       this.playEffect('hint');

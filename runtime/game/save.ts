@@ -1,18 +1,18 @@
 // Reading a stored save back: every defect (not JSON, a newer format, a missing migration, an
 // invalid state) gives no state, never an error.
 
-import type { Game, GameState } from '$core';
+import type { Game, GameState, QueryArgs, QueryName, QueryResults } from '$core';
 import type { Migrations } from './types';
 
-function ask<T>(session: Game, name: string, args: Record<string, unknown>): T {
-  return JSON.parse(session.query(name, JSON.stringify(args))) as T;
+function ask<K extends QueryName>(session: Game, name: K, args: QueryArgs[K]): QueryResults[K] {
+  return JSON.parse(session.query(name, JSON.stringify(args))) as QueryResults[K];
 }
 
 // The core's own loadSave knows no migrations; with a table of them the steps between the record's
 // version and the case's run here, between the core's unwrap and its validation.
 function migrate(session: Game, value: unknown, migrations: Migrations): GameState | null {
-  const record = ask<{ version: number; state: unknown }>(session, 'unwrapSave', { value });
-  const target = ask<number>(session, 'saveVersion', {});
+  const record = ask(session, 'unwrapSave', { value });
+  const target = ask(session, 'saveVersion', {});
   if (record.version > target) return null;
   let state = record.state;
   for (let version = record.version; version < target; version++) {
@@ -21,7 +21,7 @@ function migrate(session: Game, value: unknown, migrations: Migrations): GameSta
     const next = step(state);
     if (next !== undefined && next !== null) state = next;
   }
-  return ask<GameState | null>(session, 'validateState', { value: state });
+  return ask(session, 'validateState', { value: state });
 }
 
 /** The playable state in a stored save text, or `undefined`. */
@@ -32,7 +32,7 @@ export function restoreSave(session: Game, text: string | undefined, migrations?
     const state =
       migrations !== undefined && Object.keys(migrations).length > 0
         ? migrate(session, value, migrations)
-        : ask<GameState | null>(session, 'loadSave', { value });
+        : ask(session, 'loadSave', { value });
     return state ?? undefined;
   } catch {
     return undefined;

@@ -8,7 +8,7 @@
 // never changed in place.
 
 import type { Component } from 'svelte';
-import type { Command, Game, GameState, Hit, VelmoraCore } from '$core';
+import type { Command, Game, GameState, Hit, QueryCall, QueryName, QueryResults, VelmoraCore } from '$core';
 import type { PlatformAdapter, ReviewRecord, StoreIds, TextSize, ThemeName, TransitionMode } from '../platform/types';
 import type { EffectsPlayer, VoicePlayer } from '../audio/types';
 import type { Preloader } from '../boot/preload';
@@ -267,8 +267,8 @@ export interface GameRuntime {
   readonly locales: LocaleEntry[];
 
   // Engine questions, answered against `state` (reactive: they read it).
-  /** A core query by name (tools/cli/README.md lists them); the parsed answer. */
-  query<T = unknown>(name: string, args?: Record<string, unknown>): T;
+  /** A core query by name with its arguments (`QueryArgs`); the parsed answer. tools/cli/README.md describes each. */
+  query<K extends QueryName>(name: K, ...args: QueryCall<K>): QueryResults[K];
   /** What lies under a normalised point of the current scene. */
   hitTest(x: number, y: number): Hit | null;
   /** What the scene view's pointer is on: exits unzoomed, hotspots zoomed, a finger's `reach` in stage pixels (0: none). */

@@ -1,13 +1,8 @@
 // Which conversation topics are listed, and in what order.
 
-export interface Topic {
-  id: string;
-  ask: string;
-  reply?: string[];
-  /** Marks a vital topic. */
-  key?: string;
-  [extra: string]: unknown;
-}
+import type { Topic } from '$core';
+
+export type { Topic } from '$core';
 
 /** Vital topics (with a `key`) first, the others after, each in list order; three at most when compact. */
 export function listedTopics(available: readonly Topic[], compact: boolean): Topic[] {

@@ -4,12 +4,12 @@ import type { GameRuntime } from '$runtime/game/types';
 import type { Rank } from '$runtime/game/case';
 
 export function summaryParams(runtime: GameRuntime): Record<string, string | number> {
-  const rank = runtime.query<Rank | null>('rank');
-  const evidence = runtime.query<{ found: boolean }[]>('evidenceList') ?? [];
+  const rank = runtime.query('rank');
+  const evidence = runtime.query('evidenceList') ?? [];
   return {
     rank: rank ? runtime.t(rank.title) : '',
     rank_text: rank ? runtime.t(rank.text) : '',
-    score: runtime.query<number>('score'),
+    score: runtime.query('score'),
     found: evidence.filter((entry) => entry.found).length,
     total: evidence.length,
     mistakes: runtime.state.counters['mistakes'] ?? 0,

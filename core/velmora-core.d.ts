@@ -81,18 +81,6 @@ export interface TranslatorConstructor {
   new (activeJson: string | null, englishJson: string): Translator;
 }
 
-export interface LocaleEntry {
-  code: string;
-  /** The table's language.name, else the code. */
-  name: string;
-}
-
-export interface LocaleChoice {
-  code: string;
-  /** A handed-over code differs from the stored one: write the settings now. */
-  writeSettings: boolean;
-}
-
 export interface VelmoraCore extends PaperCore {
   Game: GameConstructor;
   Translator: TranslatorConstructor;

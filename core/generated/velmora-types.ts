@@ -452,6 +452,20 @@ export interface UnwrappedSave {
   state: unknown;
 }
 
+// ─── Texts ───────────────────────────────────────────────────────────────────────────────────────
+
+export interface LocaleEntry {
+  code: string;
+  /** The table's own "language.name", else the code. */
+  name: string;
+}
+
+export interface LocaleChoice {
+  code: string;
+  /** A language handed over by the address differs from the stored one: persist it now. */
+  writeSettings: boolean;
+}
+
 // ─── Query answers ───────────────────────────────────────────────────────────────────────────────
 
 export interface Hit {

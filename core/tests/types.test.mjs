@@ -1,7 +1,8 @@
 // The description of the engine's JSON (core/schema/velmora.json) against the engine itself: the
 // generated TypeScript is current, the checker rejects what the description does not allow, and
 // the module's real answers — the prepared cases, every command's result and changes along two
-// walkthroughs, and every query on states along the way — fit it exactly.
+// walkthroughs, the hit test and every query on states along the way, the language list and
+// choice — fit it exactly.
 
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -144,6 +145,7 @@ function playThrough(makeGame, walkthrough, label) {
   const askAll = (state, at) => {
     for (const [name, args] of Object.entries(queryArgs(prepared, state, walkthrough))) {
       if (args === undefined) continue;
+      assert.ok(Object.hasOwn(description.queries, name), `the description lacks the query ${name}`);
       const answer = JSON.parse(game.query(name, JSON.stringify(args)));
       assertFits(description.queries[name].result, answer, `${label} ${at} ${name}`);
       asked.add(name);
@@ -161,16 +163,33 @@ function playThrough(makeGame, walkthrough, label) {
       assertFits('CommandResult', JSON.parse(game.apply(text)), `${label} step ${i} ${command.type}`);
       assertFits('CommandChanges', JSON.parse(mirror.applyChanges(text)), `${label} step ${i} ${command.type} changes`);
     }
+    // the pointer's hit test writes its answer by hand, not through the engine's converters
+    for (const [x, y] of [[0.02, 0.5], [0.5, 0.5], [0.5, 0.97]]) {
+      assertFits({ or: ['Hit', 'null'] }, JSON.parse(game.hitTest(x, y)), `${label} step ${i} hitTest`);
+    }
     if (i % 5 === 0 || i === walkthrough.length - 1) askAll(JSON.parse(game.state()), `after step ${i}`);
   });
   const end = JSON.parse(game.state());
   assert.notEqual(end.ended, '', `${label} ends`);
+  assertFits('StringTable', JSON.parse(game.strings()), `${label} strings`);
   game.delete();
   mirror.delete();
   return asked;
 }
 
 describe('the engine answers as described', () => {
+  test('the module\'s answers outside a game', () => {
+    const locales = JSON.parse(core.shippedLocales());
+    const rows = [
+      ['LocaleEntry list', { list: 'LocaleEntry' }, core.localeList(JSON.stringify({ 'en-US': {}, ...locales }))],
+      ['LocaleChoice', 'LocaleChoice', core.chooseLocale(JSON.stringify({ available: ['en-US', 'de-DE'], stored: '', handed: 'de', preferred: [] }))],
+      ['shipped locales', { map: 'StringTable' }, core.shippedLocales()],
+      ['exit region', { or: ['Box', 'null'] }, core.exitRegion('left')],
+      ['no exit region', { or: ['Box', 'null'] }, core.exitRegion('up')],
+    ];
+    for (const [name, type, text] of rows) assertFits(type, JSON.parse(text), name);
+  });
+
   test('the shipped case and its walkthrough', () => {
     const walkthrough = JSON.parse(core.shippedWalkthrough());
     assertFits({ list: 'WalkthroughStep' }, walkthrough, 'shipped walkthrough');

@@ -8,7 +8,7 @@
 // never changed in place.
 
 import type { Component } from 'svelte';
-import type { Command, Game, GameState, Hit, QueryCall, QueryName, QueryResults, VelmoraCore } from '$core';
+import type { Command, Game, GameState, Hit, LocaleEntry, QueryCall, QueryName, QueryResults, VelmoraCore } from '$core';
 import type { PlatformAdapter, ReviewRecord, StoreIds, TextSize, ThemeName, TransitionMode } from '../platform/types';
 import type { EffectsPlayer, VoicePlayer } from '../audio/types';
 import type { Preloader } from '../boot/preload';
@@ -88,11 +88,7 @@ export interface Sparkle extends HintSpot {
   serial: number;
 }
 
-export interface LocaleEntry {
-  code: string;
-  /** The table's own "language.name", else the code. */
-  name: string;
-}
+export type { LocaleEntry } from '$core';
 
 // ─── Options ─────────────────────────────────────────────────────────────────────────────────────
 

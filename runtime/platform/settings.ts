@@ -1,17 +1,14 @@
 // Loading, saving and applying the player's settings, and reading the other persisted values at
 // start-up.
 
+import type { LocaleChoice } from '$core';
 import { BASE_LOCALE, KEYS } from './constants';
 import { parseJson, readReviewRecord, readSettingsRecord, textList } from './records';
 import type { LocaleCore, PlatformAdapter, SettingsRecord, SettingsRuntime } from './types';
 
 // ─── Language choice ─────────────────────────────────────────────────────────────────────────────
 
-export interface LocaleChoice {
-  code: string;
-  /** A language handed over by the address differs from the stored one: persist it now. */
-  writeSettings: boolean;
-}
+export type { LocaleChoice } from '$core';
 
 /** The address language, else the stored one when available, else the system's, else "en-US". */
 export function chooseLocale(

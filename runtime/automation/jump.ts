@@ -1,8 +1,6 @@
 // The developer jump: any scene, with exactly the progress the reference walkthrough needs to get
 // there, optionally merged into what the player already has.
 
-import type { GameState } from '$core';
-import type { WalkthroughStep } from '../game/case';
 import type { GameRuntime } from '../game/types';
 import { loadSnapshot, replay } from './snapshot';
 

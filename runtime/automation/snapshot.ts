@@ -27,7 +27,6 @@ export interface RuntimeSnapshot {
 /** The case's first-time tips. */
 export const TIP_IDS = ['look', 'inventory', 'hint'] as const;
 
-
 /** Replays walkthrough steps on a fresh game (the core's headless driver). */
 export function replay(runtime: GameRuntime, steps: readonly WalkthroughStep[]): ReplayRecord {
   return runtime.query('replayWalkthrough', { walkthrough: steps });

@@ -10,7 +10,7 @@ import { reviewAtEnd } from '../review/review';
 import type { EffectsPlayer, VoicePlayer } from '../audio/types';
 import { KEYS, BASE_LOCALE } from '../platform/constants';
 import type { ReviewRecord, TextSize, ThemeName, TransitionMode } from '../platform/types';
-import type { CaseDefinition, ExitDir, HintSpot, ItemView, StringTable, TextKey } from './case';
+import type { CaseDefinition, ExitDir, ItemView, StringTable, TextKey } from './case';
 import { applyEvent } from './events';
 import { KeyStack } from './keys';
 import { TOAST_MS, repeatsLast, withLine, withoutToast } from './log';

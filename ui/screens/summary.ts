@@ -1,7 +1,6 @@
 // The last epilogue page: the player's result, filled into "ui.ending.summary".
 
 import type { GameRuntime } from '$runtime/game/types';
-import type { Rank } from '$runtime/game/case';
 
 export function summaryParams(runtime: GameRuntime): Record<string, string | number> {
   const rank = runtime.query('rank');

@@ -8,7 +8,16 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { before, describe, test } from 'node:test';
 
-import { descriptionPath, generate, generatedPath, problems, regenerate } from '../../tools/types/description.mjs';
+import {
+  argRecords,
+  argsType,
+  descriptionPath,
+  generate,
+  generatedPath,
+  problems,
+  regenerate,
+  requiredFields,
+} from '../../tools/types/description.mjs';
 import { loadCore } from './support/load-core.mjs';
 
 const root = new URL('../../', import.meta.url);
@@ -134,6 +143,25 @@ function queryArgs(prepared, state, walkthrough) {
   };
 }
 
+// The description's arguments of a query are the engine's: the test's own arguments fit them, the
+// required ones of that alternative alone get an answer, and the query refuses a call without any
+// one of them.
+function checkArgs(game, name, args, label) {
+  const query = description.queries[name];
+  assertFits(argsType(query), args, `${label} ${name} args`);
+  const record = argRecords(query).find((fields) => problems(description, { record: fields }, args).length === 0);
+  const required = Object.fromEntries(requiredFields(record).map((field) => [field, args[field]]));
+  try {
+    game.query(name, JSON.stringify(required));
+  } catch (error) {
+    assert.fail(`${label} ${name} with only the arguments the description requires: ${error.message}`);
+  }
+  for (const field of Object.keys(required)) {
+    const { [field]: left, ...rest } = required;
+    assert.throws(() => game.query(name, JSON.stringify(rest)), Error, `${label} ${name} answers without ${field}, which the description requires`);
+  }
+}
+
 // Plays the walkthrough through `apply` in one game and `applyChanges` in another, checking every
 // answer, and asks every query on the first state, every fifth one and the last.
 function playThrough(makeGame, walkthrough, label) {
@@ -148,6 +176,7 @@ function playThrough(makeGame, walkthrough, label) {
       assert.ok(Object.hasOwn(description.queries, name), `the description lacks the query ${name}`);
       const answer = JSON.parse(game.query(name, JSON.stringify(args)));
       assertFits(description.queries[name].result, answer, `${label} ${at} ${name}`);
+      if (!asked.has(name)) checkArgs(game, name, args, label);
       asked.add(name);
     }
   };

@@ -158,6 +158,25 @@ function rule(title) {
   return head + '─'.repeat(Math.max(3, 100 - head.length));
 }
 
+/**
+ * A query's argument records: one, or a list of alternatives where the query takes one of two
+ * spellings or sources (`puzzle` or `params`).
+ */
+export function argRecords(query) {
+  return Array.isArray(query.args) ? query.args : [query.args];
+}
+
+/** The type of a query's argument record, for `problems`. */
+export function argsType(query) {
+  const records = argRecords(query).map((record) => ({ record }));
+  return records.length === 1 ? records[0] : { or: records };
+}
+
+/** The names of a record's required fields. */
+export function requiredFields(record) {
+  return fieldsOf(record).filter((field) => !field.optional).map((field) => field.name);
+}
+
 /** The TypeScript of the description, as checked in at `generatedPath`. */
 export function generate(description) {
   const writer = new Writer(namedTypes(description));
@@ -172,7 +191,10 @@ export function generate(description) {
   const queries = Object.entries(description.queries);
   out.push('', rule('Queries'), '');
   out.push('/** Each query\'s arguments by name (`Game.query`, `GameRuntime.query`). */', 'export interface QueryArgs {');
-  for (const [name, query] of queries) out.push(`  ${name}: ${writer.inlineRecord(query.args, undefined, true, '  ')};`);
+  for (const [name, query] of queries) {
+    const records = argRecords(query).map((record) => writer.inlineRecord(record, undefined, true, '  '));
+    out.push(`  ${name}: ${records.join(' | ')};`);
+  }
   out.push('}', '', '/** Each query\'s answer; null stands for none. */', 'export interface QueryResults {');
   for (const [name, query] of queries) {
     out.push(...docLines(query.doc, '  '), `  ${name}: ${writer.type(query.result, false, '  ').text};`);

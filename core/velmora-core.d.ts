@@ -1,13 +1,13 @@
 // Typings of velmora-core.js, the case engine built to WebAssembly (core/src/binding.cpp and
 // core/src/game.post.js).
 //
-// Everything crosses the boundary as JSON text: parse what comes back with JSON.parse. The shapes
-// below describe the parsed values. A case fault ("unknown item lamp", "unknown puzzle safe"), a
+// Everything crosses the boundary as JSON text: parse what comes back with JSON.parse. The parsed
+// values' types are generated (below); the functions name the type of each text. A case fault ("unknown item lamp", "unknown puzzle safe"), a
 // malformed argument or text that is not JSON throws an Error whose message is the fault's
 // message; the game then still holds the state it had before the call.
 
 // ─── Values ──────────────────────────────────────────────────────────────────────────────────────
-// The JSON values are generated from their one description (core/schema/velmora.json).
+// Generated from their one description, core/schema/velmora.json (`make types`).
 
 import type { Point, QueryName } from './generated/velmora-types';
 

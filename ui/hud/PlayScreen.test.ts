@@ -12,7 +12,11 @@ type Step = string[] | 'bag' | 'pick torch' | 'combine';
 
 // An upright phone: the inventory is a sheet behind the bag button, with a badge for new items.
 async function phone(steps: Step[]) {
-  window.happyDOM?.setViewport({ width: 400, height: 800 });
+  // happy-dom's window; the viewport a view mounted alone reads is made at this size
+  (window as unknown as { happyDOM: { setViewport(size: { width: number; height: number }): void } }).happyDOM.setViewport({
+    width: 400,
+    height: 800,
+  });
   const { runtime } = harness();
   await runtime.newGame();
   runtime.screen = 'play';

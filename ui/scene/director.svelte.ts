@@ -42,7 +42,7 @@ export interface DirectorDeps {
   onShown(scene: string): void;
   /** A film into the scene has started (its name may be shown from now on). */
   onEntering?(scene: string): void;
-  /** `aspect` has changed. */
+  /** `aspect` changed (a photo was shown, or decoded). */
   onAspect?(aspect: number): void;
   /** Zoom, tooltip and hover go back to rest. */
   onReset(): void;

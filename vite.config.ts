@@ -66,7 +66,7 @@ export default defineConfig({
   },
   test: {
     root: here,
-    include: ['runtime/**/*.test.ts', 'ui/**/*.test.ts', 'content/**/*.test.ts'],
+    include: ['runtime/**/*.test.ts', 'ui/**/*.test.ts', 'content/**/*.test.ts', 'assets/web/**/*.test.ts'],
     environment: 'node',
   },
 });

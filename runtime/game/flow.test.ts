@@ -52,7 +52,8 @@ describe('new game', () => {
     expect(runtime.screen).toBe('intro');
     await runtime.finishIntro();
     expect(runtime.screen).toBe('play');
-    expect(runtime.opening).toBe(true);
+    // the scene view that plays the start video takes the request, once
+    expect([runtime.takeOpening(), runtime.takeOpening()]).toEqual([true, false]);
     expect(runtime.log.map((line) => line.key)).toEqual(runtime.state.log);
     expect(voice.played).toEqual(['/voice/first.mp3']);
     expect(runtime.toasts).toEqual([]);

@@ -111,6 +111,12 @@ describe('the hint routine', () => {
     runtime.showHint();
     expect(runtime.sparkle).toMatchObject({ scene: 'hall', kind: 'exit', id: 'right' });
     expect(runtime.sparkle?.serial).not.toBe(first?.serial);
+    // the older pointer's twinkle ends without taking the newer one along
+    runtime.endSparkle(first!.serial);
+    expect(runtime.sparkle).not.toBeNull();
+    runtime.endSparkle(runtime.sparkle!.serial);
+    expect(runtime.sparkle).toBeNull();
+    runtime.showHint();
     // from a scene the case lacks there is no route to point along
     runtime.state = { ...runtime.state, scene: 'nowhere_at_all' };
     runtime.showHint();
@@ -123,5 +129,15 @@ describe('the hint routine', () => {
     runtime.voiceVolume = 0;
     runtime.showHint();
     expect(voice.played).toEqual([]);
+  });
+});
+
+describe('first-time tips', () => {
+  it('remembers a dismissed tip once and stores the list under "tips"', async () => {
+    const { runtime, platform } = harness();
+    for (const id of ['look', 'hint', 'look']) runtime.dismissTip(id);
+    await settle();
+    expect(runtime.tips).toEqual(['look', 'hint']);
+    expect(platform.stored.get(runtime.storageKey('tips'))).toBe('["look","hint"]');
   });
 });

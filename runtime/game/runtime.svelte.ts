@@ -260,6 +260,10 @@ export class Runtime implements GameRuntime {
     this.combining = false;
   }
 
+  previewItem(id: string): void {
+    if (this.held === '') this.selected = id;
+  }
+
   examineItem(id: string): void {
     if (!this.state.inventory.includes(id)) return;
     const view = this.itemView(id);
@@ -314,6 +318,16 @@ export class Runtime implements GameRuntime {
     this.sparkle = target ? { ...target, serial: this.nextSerial() } : null;
   }
 
+  endSparkle(serial: number): void {
+    if (this.sparkle?.serial === serial) this.sparkle = null;
+  }
+
+  dismissTip(id: string): void {
+    if (this.tips.includes(id)) return;
+    this.tips = [...this.tips, id];
+    void this.options.platform.storage.write(this.storageKey(KEYS.tips), JSON.stringify(this.tips));
+  }
+
   addLogLine(kind: LogLine['kind'], key: string): void {
     if (repeatsLast(this.log, kind, key)) return;
     this.log = withLine(this.log, { id: this.nextSerial(), kind, key, literal: false });
@@ -349,6 +363,27 @@ export class Runtime implements GameRuntime {
 
   clearModals(): void {
     if (this.modals.length > 0) this.modals = [];
+  }
+
+  // ─── What the scene view shows ────────────────────────────────────────────────────────────────
+
+  takeOpening(): boolean {
+    const opening = this.opening;
+    this.opening = false;
+    return opening;
+  }
+
+  sceneEntered(scene: string): void {
+    this.shownScene = scene;
+  }
+
+  sceneShown(scene: string): void {
+    this.shownScene = scene;
+    this.preload.around(scene);
+  }
+
+  sceneMeasured(aspect: number): void {
+    this.sceneAspect = aspect;
   }
 
   // ─── Game flow ────────────────────────────────────────────────────────────────────────────────

@@ -220,9 +220,9 @@ export interface GameRuntime {
    * Scene whose name the play screen shows: the scene on display, or the one a running transition
    * film enters (lags `state.scene` while its photo loads or fades in).
    */
-  shownScene: string;
-  /** Width-to-height ratio of the shown photo, written by the scene view. */
-  sceneAspect: number;
+  readonly shownScene: string;
+  /** Width-to-height ratio of the shown photo, as the scene view reports it. */
+  readonly sceneAspect: number;
   /** The start video plays on the next scene display. */
   opening: boolean;
   locale: string;
@@ -279,6 +279,8 @@ export interface GameRuntime {
   selectItem(id: string): void;
   toggleCombine(): void;
   dropHeld(): void;
+  /** The pointer rests on an inventory slot ("" once it leaves): the detail panel shows that item unless one is held. */
+  previewItem(id: string): void;
   examineItem(id: string): void;
   sendPuzzleInput(id: string, input: unknown): boolean;
   closePuzzle(id: string): void;
@@ -287,6 +289,20 @@ export interface GameRuntime {
     onOutcome?: (outcome: string) => void,
   ): PuzzleBinding<Params, PuzzleState>;
   showHint(): void;
+  /** The hint pointer of that serial has twinkled long enough; a newer one stays. */
+  endSparkle(serial: number): void;
+  /** Adds the tip to the dismissed list and stores it under "tips". */
+  dismissTip(id: string): void;
+
+  // What the scene view reports.
+  /** True once after the intro asked for the start video (the scene view plays it); clears the request. */
+  takeOpening(): boolean;
+  /** A film into the scene has begun: the play screen names that room from now on. */
+  sceneEntered(scene: string): void;
+  /** The scene's photo is on display: the room is named and its neighbours start loading. */
+  sceneShown(scene: string): void;
+  /** The shown photo's width ÷ height, by which the play screen sizes its scene column. */
+  sceneMeasured(aspect: number): void;
 
   // The modal stack.
   pushModal(modal: Modal): void;

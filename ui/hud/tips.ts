@@ -1,6 +1,4 @@
-// First-time tips: which one applies now, and remembering the dismissed ones.
-
-import type { GameRuntime } from '$runtime/game/types';
+// First-time tips: which one applies now (the runtime remembers the dismissed ones).
 
 export type TipId = 'look' | 'inventory' | 'hint';
 export const TIP_IDS: readonly TipId[] = ['look', 'inventory', 'hint'];
@@ -24,11 +22,4 @@ export function tipToShow(facts: TipFacts): TipId | null {
   if (facts.modals > 0 || facts.viewportHeight <= 600) return null;
   const applies: Record<TipId, boolean> = { look: true, inventory: facts.inventory > 0, hint: facts.journal >= 2 };
   return TIP_IDS.find((id) => !facts.dismissed.includes(id) && applies[id]) ?? null;
-}
-
-/** Adds the tip to the dismissed list and stores it under "tips". */
-export function dismissTip(runtime: GameRuntime, id: string): void {
-  if (runtime.tips.includes(id)) return;
-  runtime.tips = [...runtime.tips, id];
-  void runtime.options.platform.storage.write(runtime.storageKey('tips'), JSON.stringify(runtime.tips));
 }

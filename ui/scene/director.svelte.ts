@@ -42,6 +42,8 @@ export interface DirectorDeps {
   onShown(scene: string): void;
   /** A film into the scene has started (its name may be shown from now on). */
   onEntering?(scene: string): void;
+  /** `aspect` changed (a photo was shown, or decoded). */
+  onAspect?(aspect: number): void;
   /** Zoom, tooltip and hover go back to rest. */
   onReset(): void;
   /** The address the video element can play (the platform's `playableUrl`); the film's own when absent. */
@@ -73,8 +75,9 @@ export class SceneDirector {
   video: FilmElement | null = null;
 
   #counter = 0;
-  /** The scene the running film leads into. */
-  #filmTarget = '';
+  /** The scene the latest change leads into. */
+  #filmTarget = $state('');
+  #reportedAspect: number | undefined;
   #crossFade: ReturnType<typeof setTimeout> | undefined;
   #deps: DirectorDeps;
   #settle: () => Promise<void>;
@@ -86,6 +89,11 @@ export class SceneDirector {
 
   aspectOf(scene: string): number {
     return this.aspects[scene] ?? DEFAULT_ASPECT;
+  }
+
+  /** The shown photo's width ÷ height (the coming one's while none is shown yet). */
+  get aspect(): number {
+    return this.aspectOf(this.shown || this.#filmTarget);
   }
 
   /** The scene is not ready: another one is still shown, or its photo's shape is unknown. */
@@ -102,6 +110,7 @@ export class SceneDirector {
     this.#deps.onReset();
     this.film = null;
     this.#filmTarget = target;
+    this.#reportAspect();
     const filmed = video && !this.#deps.still() ? this.#runFilm(video, ticket) : Promise.resolve(false);
     const [, played] = await Promise.all([this.#learnAspect(target), filmed]);
     if (ticket !== this.#counter || this.shown === target) return;
@@ -142,13 +151,23 @@ export class SceneDirector {
   #show(scene: string): void {
     this.shown = scene;
     this.#deps.onShown(scene);
+    this.#reportAspect();
+  }
+
+  #reportAspect(): void {
+    const aspect = this.aspect;
+    if (aspect === this.#reportedAspect) return;
+    this.#reportedAspect = aspect;
+    this.#deps.onAspect?.(aspect);
   }
 
   async #learnAspect(scene: string): Promise<void> {
     if (this.aspects[scene] !== undefined) return;
     const aspect = await this.#deps.decodeAspect(scene);
-    if (aspect && Number.isFinite(aspect) && this.aspects[scene] === undefined)
+    if (aspect && Number.isFinite(aspect) && this.aspects[scene] === undefined) {
       this.aspects = { ...this.aspects, [scene]: aspect };
+      this.#reportAspect();
+    }
   }
 
   #crossFadeFrom(from: string, to: string): void {

@@ -30,6 +30,7 @@ interface Setup {
 function director(setup: Setup = {}) {
   const shown: string[] = [];
   const entering: string[] = [];
+  const reported: number[] = [];
   const video = new FakeVideo();
   const deps: DirectorDeps = {
     transitionVideo: (from, to) => setup.films?.[`${from}>${to}`],
@@ -39,13 +40,14 @@ function director(setup: Setup = {}) {
     quick: () => setup.quick ?? false,
     onShown: (scene) => void shown.push(scene),
     onEntering: (scene) => void entering.push(scene),
+    onAspect: (aspect) => void reported.push(aspect),
     onReset: () => {},
     playable: setup.playable,
   };
   const d = new SceneDirector(deps, async () => {
     d.video = video;
   });
-  return { d, shown, entering, video };
+  return { d, shown, entering, reported, video };
 }
 
 /** A film still loading 2999 ms after it was asked for fades in at 3000 ms and plays. */
@@ -88,6 +90,13 @@ describe('scene change without a film', () => {
     await d.change('a');
     await d.change('b');
     expect(d.leaving).toBe('');
+  });
+
+  it('reports the aspect whenever it changes: the default until the first photo is decoded, then the shown one', async () => {
+    const { d, reported } = director({ aspects: { a: 1.5, b: 1.5, c: undefined } });
+    for (const scene of ['a', 'b', 'c']) await d.change(scene);
+    expect(reported).toEqual([0.75, 1.5, 0.75]);
+    expect(d.aspect).toBe(0.75);
   });
 
   it('a photo that cannot be decoded is shown but stays pending', async () => {

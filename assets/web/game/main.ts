@@ -5,11 +5,11 @@
 import '$runtime/platform/theme.css';
 import createVelmoraCore from '$core';
 import { caseViews } from '$content/quorril/views/index';
-import { WEB_CHANNEL, shippedOptions } from '$runtime/config';
 import { bootGame } from '$runtime/boot/boot';
 import { startOffline } from '$runtime/offline/offline';
 import { WEB_EXIT, selectPlatform } from '$runtime/boot/select';
 import App from '$ui/App.svelte';
+import { WEB_CHANNEL, shippedOptions } from './config';
 
 async function main(): Promise<void> {
   const platform = await selectPlatform(WEB_EXIT, window, WEB_CHANNEL);

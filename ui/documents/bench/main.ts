@@ -11,7 +11,7 @@ import { mount } from 'svelte';
 import createVelmoraCore from '$core';
 import { createRuntime } from '$runtime/game/runtime.svelte';
 import { createBrowserPlatform } from '$runtime/platform/browser';
-import { shippedOptions } from '$runtime/config';
+import { shippedOptions } from '../../../assets/web/game/config';
 import type { Modal } from '$runtime/game/types';
 import PhoneView from '$content/quorril/views/PhoneView.svelte';
 import Harness from '../../puzzles/testing/Harness.svelte';

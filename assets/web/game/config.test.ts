@@ -1,10 +1,10 @@
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { loadSnapshot } from './automation/snapshot';
+import { loadSnapshot } from '$runtime/automation/snapshot';
+import { Runtime } from '$runtime/game/runtime.svelte';
+import { core, fakePlatform, fakePlayers } from '$runtime/game/testing/kit';
 import { shippedOptions } from './config';
-import { Runtime } from './game/runtime.svelte';
-import { core, fakePlatform, fakePlayers } from './game/testing/kit';
 
 describe('the shipped configuration', () => {
   // the core's own media table: the build's table is tested with the media themselves
@@ -33,7 +33,7 @@ describe('the shipped configuration', () => {
   // Keys written out in the views, the runtime and the pages (a key put together at run time, as
   // `ui.tip.${id}`, is met by the browser tests, which fail on any text the page misses).
   it('has a text for every key the views, the runtime and the pages name', () => {
-    const root = new URL('..', import.meta.url).pathname;
+    const root = new URL('../../..', import.meta.url).pathname;
     const named = new Set<string>();
     const walk = (dir: string): void => {
       for (const entry of readdirSync(join(root, dir), { withFileTypes: true })) {

@@ -1,12 +1,13 @@
-// The shipped game's runtime configuration: the case "quorril" from the core, its translations,
-// voices and fonts, version, walkthrough, and the build's links and store ids.
+// The shipped game's runtime configuration, as the game page hands it to the runtime: the case
+// "quorril" from the core, its translations, voices and fonts, version, walkthrough, and the
+// build's links and store ids.
 
 import type { VelmoraCore } from '$core';
-import { version } from '../package.json';
+import { version } from '../../../package.json';
 import { assetTable, fontRoles, voices } from '$content/web/media';
-import type { WalkthroughStep } from './game/case';
-import type { RuntimeOptions } from './game/types';
-import type { PlatformAdapter, StoreIds } from './platform/types';
+import type { WalkthroughStep } from '$runtime/game/case';
+import type { RuntimeOptions } from '$runtime/game/types';
+import type { PlatformAdapter, StoreIds } from '$runtime/platform/types';
 
 /** The game's version, written once in package.json. */
 export const VERSION: string = version;

@@ -15,7 +15,7 @@ constexpr std::size_t kLogLines = 60;
 
 namespace {
 
-Command typed(const char* type) {
+Command typed(CommandType type) {
   Command c;
   c.type = type;
   return c;
@@ -29,42 +29,42 @@ GameEvent event(const char* type) {
 
 }  // namespace
 
-Command Command::start() { return typed("start"); }
+Command Command::start() { return typed(CommandType::Start); }
 
 Command Command::click(std::string hotspot) {
-  Command c = typed("click");
+  Command c = typed(CommandType::Click);
   c.hotspot = std::move(hotspot);
   return c;
 }
 
 Command Command::use(std::string item, std::string hotspot) {
-  Command c = typed("use");
+  Command c = typed(CommandType::Use);
   c.item = std::move(item);
   c.hotspot = std::move(hotspot);
   return c;
 }
 
 Command Command::combine(std::string a, std::string b) {
-  Command c = typed("combine");
+  Command c = typed(CommandType::Combine);
   c.a = std::move(a);
   c.b = std::move(b);
   return c;
 }
 
-Command Command::exit(std::string dir) {
-  Command c = typed("exit");
-  c.dir = std::move(dir);
+Command Command::exit(ExitDir dir) {
+  Command c = typed(CommandType::Exit);
+  c.dir = dir;
   return c;
 }
 
 Command Command::goTo(std::string scene) {
-  Command c = typed("goto");
+  Command c = typed(CommandType::Goto);
   c.scene = std::move(scene);
   return c;
 }
 
 Command Command::puzzle(std::string id, Json input) {
-  Command c = typed("puzzle");
+  Command c = typed(CommandType::Puzzle);
   c.id = std::move(id);
   c.input = std::move(input);
   return c;
@@ -76,13 +76,13 @@ Command commandFromJson(const Json& json) {
     auto it = json.find(key);
     return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
   };
-  Command c = typed("");
-  c.type = text("type");
+  Command c;
+  c.type = named<CommandType>(text("type"));
   c.hotspot = text("hotspot");
   c.item = text("item");
   c.a = text("a");
   c.b = text("b");
-  c.dir = text("dir");
+  c.dir = named<ExitDir>(text("dir"));
   c.scene = text("scene");
   c.id = text("id");
   if (auto it = json.find("input"); it != json.end()) c.input = *it;
@@ -90,22 +90,25 @@ Command commandFromJson(const Json& json) {
 }
 
 Json toJson(const Command& c) {
-  Json out{{"type", c.type}};
-  if (c.type == "click") {
-    out["hotspot"] = c.hotspot;
-  } else if (c.type == "use") {
-    out["item"] = c.item;
-    out["hotspot"] = c.hotspot;
-  } else if (c.type == "combine") {
-    out["a"] = c.a;
-    out["b"] = c.b;
-  } else if (c.type == "exit") {
-    out["dir"] = c.dir;
-  } else if (c.type == "goto") {
-    out["scene"] = c.scene;
-  } else if (c.type == "puzzle") {
-    out["id"] = c.id;
-    out["input"] = c.input;
+  Json out{{"type", c.type ? nameOf(*c.type) : ""}};
+  if (!c.type) return out;
+  switch (*c.type) {
+    case CommandType::Start: break;
+    case CommandType::Click: out["hotspot"] = c.hotspot; break;
+    case CommandType::Use:
+      out["item"] = c.item;
+      out["hotspot"] = c.hotspot;
+      break;
+    case CommandType::Combine:
+      out["a"] = c.a;
+      out["b"] = c.b;
+      break;
+    case CommandType::Exit: out["dir"] = c.dir ? nameOf(*c.dir) : ""; break;
+    case CommandType::Goto: out["scene"] = c.scene; break;
+    case CommandType::Puzzle:
+      out["id"] = c.id;
+      out["input"] = c.input;
+      break;
   }
   return out;
 }
@@ -238,13 +241,16 @@ class Run {
       : game_(game), types_(types), s_(state), events_(events) {}
 
   bool command(const Command& c) {
-    if (c.type == "start") return start();
-    if (c.type == "click") return click(c);
-    if (c.type == "use") return use(c);
-    if (c.type == "combine") return combine(c);
-    if (c.type == "exit") return exit(c);
-    if (c.type == "goto") return goTo(c);
-    if (c.type == "puzzle") return puzzle(c);
+    if (!c.type) return false;
+    switch (*c.type) {
+      case CommandType::Start: return start();
+      case CommandType::Click: return click(c);
+      case CommandType::Use: return use(c);
+      case CommandType::Combine: return combine(c);
+      case CommandType::Exit: return exit(c);
+      case CommandType::Goto: return goTo(c);
+      case CommandType::Puzzle: return puzzle(c);
+    }
     return false;
   }
 
@@ -451,7 +457,7 @@ class Run {
 CommandResult applyCommand(const CaseDefinition& game, const PuzzleTypes& types, const GameState& state,
                            const Command& command) {
   CommandResult result;
-  if (command.type != "start") result.state = state;  // start discards the given state anyway
+  if (command.type != CommandType::Start) result.state = state;  // start discards the given state anyway
   result.ok = Run(game, types, result.state, result.events).command(command);
   return result;
 }
@@ -465,7 +471,7 @@ std::optional<HandClick> clickWithItem(const CaseDefinition& game, const GameSta
   const Hotspot* target = findVisibleHotspot(game, state, hotspot);
   if (!target) return std::nullopt;
   if (held.empty() || !state.holds(held)) return HandClick{Command::click(hotspot), false};
-  if (target->kind == "look") return HandClick{Command::use(held, hotspot), false};
+  if (target->kind == HotspotKind::Look) return HandClick{Command::use(held, hotspot), false};
   return HandClick{Command::click(hotspot), true};
 }
 

@@ -24,15 +24,33 @@ namespace velmora {
 
 // ─── 1. Commands ─────────────────────────────────────────────────────────────────────────────────
 
-// One player request; `type` selects which fields matter:
+// What a player asks for; the type selects which fields of a Command matter:
 //   "start" · "click" hotspot · "use" item, hotspot · "combine" a, b · "exit" dir · "goto" scene ·
 //   "puzzle" id, input
+enum class CommandType { Start, Click, Use, Combine, Exit, Goto, Puzzle };
+
+template <>
+struct JsonNames<CommandType> {
+  static constexpr std::array<std::pair<CommandType, std::string_view>, 7> table{{
+      {CommandType::Start, "start"},
+      {CommandType::Click, "click"},
+      {CommandType::Use, "use"},
+      {CommandType::Combine, "combine"},
+      {CommandType::Exit, "exit"},
+      {CommandType::Goto, "goto"},
+      {CommandType::Puzzle, "puzzle"},
+  }};
+  static_assert(completeTable(table));
+};
+
+// One player request. A type or direction the page names outside the tables reads as nullopt: such
+// a command does nothing and answers ok false, as does an exit in a direction the scene lacks.
 struct Command {
-  std::string type;
+  std::optional<CommandType> type;
   std::string hotspot;
   std::string item;
   std::string a, b;
-  std::string dir;
+  std::optional<ExitDir> dir;
   std::string scene;
   std::string id;
   Json input;
@@ -41,13 +59,13 @@ struct Command {
   static Command click(std::string hotspot);
   static Command use(std::string item, std::string hotspot);
   static Command combine(std::string a, std::string b);
-  static Command exit(std::string dir);
+  static Command exit(ExitDir dir);
   static Command goTo(std::string scene);
   static Command puzzle(std::string id, Json input);
 };
 
-// Reads a command; fields of another type are ignored, a missing or non-string field reads as "".
-// Throws CaseFault when the value is not an object.
+// Reads a command; fields of another type are ignored, a missing or non-string field reads as ""
+// (nullopt for the type and the direction). Throws CaseFault when the value is not an object.
 Command commandFromJson(const Json& json);
 Json toJson(const Command& command);
 

@@ -537,7 +537,7 @@ struct Story {
 
 std::string eventTypes(const std::vector<GameEvent>& events) {
   std::vector<std::string> types;
-  for (const auto& event : events) types.push_back(event.type);
+  for (const auto& event : events) types.push_back(std::string(nameOf(event.type)));
   return joined(types);
 }
 
@@ -569,7 +569,7 @@ class ScenePlay : public ::testing::Test {
   }
   std::string lastSay(const CommandResult& result) const {
     for (auto it = result.events.rbegin(); it != result.events.rend(); ++it)
-      if (it->type == "say") return it->key;
+      if (it->type == EventType::Say) return it->key;
     return "";
   }
 

@@ -26,7 +26,7 @@ bool PlayDriver::send(const Command& command) {
   CommandResult result = applyCommand(game_, types_, state_, command);
   state_ = std::move(result.state);
   for (const GameEvent& event : result.events)
-    if (event.type == "puzzle") opened_.push_back(event.id);
+    if (event.type == EventType::Puzzle) opened_.push_back(event.id);
   return result.ok;
 }
 

@@ -21,7 +21,7 @@ Command typed(CommandType type) {
   return c;
 }
 
-GameEvent event(const char* type) {
+GameEvent event(EventType type) {
   GameEvent e;
   e.type = type;
   return e;
@@ -116,23 +116,28 @@ Json toJson(const Command& c) {
 // ─── Events ──────────────────────────────────────────────────────────────────────────────────────
 
 Json toJson(const GameEvent& e) {
-  Json out{{"type", e.type}};
-  if (e.type == "say" || e.type == "journal") {
-    out["key"] = e.key;
-  } else if (e.type == "give") {
-    out["item"] = e.item;
-    out["added"] = e.added;
-  } else if (e.type == "remove") {
-    out["item"] = e.item;
-  } else if (e.type == "doc") {
-    out["title"] = e.title;
-    out["pages"] = e.pages;
-    out["caption"] = e.caption;
-  } else if (e.type == "outcome") {
-    out["id"] = e.id;
-    out["outcome"] = e.outcome;
-  } else if (e.type != "hint") {
-    out["id"] = e.id;  // scene, puzzle, end
+  Json out{{"type", nameOf(e.type)}};
+  switch (e.type) {
+    case EventType::Say:
+    case EventType::Journal: out["key"] = e.key; break;
+    case EventType::Give:
+      out["item"] = e.item;
+      out["added"] = e.added;
+      break;
+    case EventType::Remove: out["item"] = e.item; break;
+    case EventType::Doc:
+      out["title"] = e.title;
+      out["pages"] = e.pages;
+      out["caption"] = e.caption;
+      break;
+    case EventType::Outcome:
+      out["id"] = e.id;
+      out["outcome"] = e.outcome;
+      break;
+    case EventType::Hint: break;
+    case EventType::Scene:
+    case EventType::Puzzle:
+    case EventType::End: out["id"] = e.id; break;
   }
   return out;
 }
@@ -161,31 +166,37 @@ void appendEvent(std::string& out, const GameEvent& e) {
     name(field);
     appendJsonString(out, value);
   };
-  out += "{\"type\":";
-  appendJsonString(out, e.type);
-  if (e.type == "say" || e.type == "journal") {
-    text("key", e.key);
-  } else if (e.type == "give") {
-    text("item", e.item);
-    name("added");
-    out += e.added ? "true" : "false";
-  } else if (e.type == "remove") {
-    text("item", e.item);
-  } else if (e.type == "doc") {
-    text("title", e.title);
-    name("pages");
-    out += '[';
-    for (std::size_t i = 0; i < e.pages.size(); ++i) {
-      if (i) out += ',';
-      appendJsonString(out, e.pages[i]);
-    }
-    out += ']';
-    text("caption", e.caption);
-  } else if (e.type == "outcome") {
-    text("id", e.id);
-    text("outcome", e.outcome);
-  } else if (e.type != "hint") {
-    text("id", e.id);  // scene, puzzle, end
+  out += "{\"type\":\"";
+  out += nameOf(e.type);  // the names need no escapes
+  out += '"';
+  switch (e.type) {
+    case EventType::Say:
+    case EventType::Journal: text("key", e.key); break;
+    case EventType::Give:
+      text("item", e.item);
+      name("added");
+      out += e.added ? "true" : "false";
+      break;
+    case EventType::Remove: text("item", e.item); break;
+    case EventType::Doc:
+      text("title", e.title);
+      name("pages");
+      out += '[';
+      for (std::size_t i = 0; i < e.pages.size(); ++i) {
+        if (i) out += ',';
+        appendJsonString(out, e.pages[i]);
+      }
+      out += ']';
+      text("caption", e.caption);
+      break;
+    case EventType::Outcome:
+      text("id", e.id);
+      text("outcome", e.outcome);
+      break;
+    case EventType::Hint: break;
+    case EventType::Scene:
+    case EventType::Puzzle:
+    case EventType::End: text("id", e.id); break;
   }
   out += '}';
 }
@@ -213,13 +224,13 @@ std::string toJsonText(const CommandResult& r) {
 
 namespace {
 
-GameEvent keyed(const char* type, std::string key) {
+GameEvent keyed(EventType type, std::string key) {
   GameEvent e = event(type);
   e.key = std::move(key);
   return e;
 }
 
-GameEvent withId(const char* type, std::string id) {
+GameEvent withId(EventType type, std::string id) {
   GameEvent e = event(type);
   e.id = std::move(id);
   return e;
@@ -331,7 +342,7 @@ class Run {
     s_.puzzles[c.id] = std::move(step.state);
     if (step.tick) tick();
     if (!step.outcome) return false;
-    GameEvent e = withId("outcome", c.id);
+    GameEvent e = withId(EventType::Outcome, c.id);
     e.outcome = *step.outcome;
     events_.push_back(std::move(e));
     if (const BranchList* branches = p->on.find(*step.outcome)) runBranches(*branches);
@@ -363,7 +374,7 @@ class Run {
       case ActionKind::Journal: journal(*a.journal); break;
       case ActionKind::Doc: showDoc(*a.doc); break;
       case ActionKind::Puzzle: openPuzzle(*a.puzzle); break;
-      case ActionKind::Hint: events_.push_back(event("hint")); break;
+      case ActionKind::Hint: events_.push_back(event(EventType::Hint)); break;
       case ActionKind::Count: countUp(*a.count); break;
       case ActionKind::End: endCase(*a.end); break;
       case ActionKind::None: break;
@@ -373,16 +384,16 @@ class Run {
   void say(const std::string& key) {
     s_.log.push_back(key);
     if (s_.log.size() > kLogLines) s_.log.erase(s_.log.begin(), s_.log.end() - kLogLines);
-    events_.push_back(keyed("say", key));
+    events_.push_back(keyed(EventType::Say, key));
   }
 
   void journal(const std::string& key) {
     s_.journal.push_back(JournalEntry{s_.ticks, key, Json::object()});
-    events_.push_back(keyed("journal", key));
+    events_.push_back(keyed(EventType::Journal, key));
   }
 
   void give(const std::string& item) {
-    GameEvent e = event("give");
+    GameEvent e = event(EventType::Give);
     e.item = item;
     e.added = !s_.holds(item);
     if (e.added) s_.inventory.push_back(item);
@@ -391,13 +402,13 @@ class Run {
 
   void removeItem(const std::string& item) {
     std::erase(s_.inventory, item);
-    GameEvent e = event("remove");
+    GameEvent e = event(EventType::Remove);
     e.item = item;
     events_.push_back(std::move(e));
   }
 
   void showDoc(const DocAction& d) {
-    GameEvent e = event("doc");
+    GameEvent e = event(EventType::Doc);
     e.title = d.title;
     e.pages = d.pages;
     e.caption = d.caption.value_or("");
@@ -409,7 +420,7 @@ class Run {
     auto type = p ? types_.find(p->type) : types_.end();
     if (!p || type == types_.end()) throw CaseFault("unknown puzzle " + id);
     if (!s_.puzzleState(id)) s_.puzzles[id] = type->second.init(p->params);
-    events_.push_back(withId("puzzle", id));
+    events_.push_back(withId(EventType::Puzzle, id));
   }
 
   void countUp(const std::string& name) {
@@ -423,7 +434,7 @@ class Run {
 
   void endCase(const std::string& id) {
     s_.ended = id;
-    events_.push_back(withId("end", id));
+    events_.push_back(withId(EventType::End, id));
   }
 
   // The generic lines rotate through one counter shared by use and combine, advanced before the
@@ -445,7 +456,7 @@ class Run {
     const Scene* current = findScene(game_, s_.scene);
     if (current && s_.scene != target) leave(*current);
     s_.scene = target;
-    events_.push_back(withId("scene", target));
+    events_.push_back(withId(EventType::Scene, target));
     if (std::find(s_.visited.begin(), s_.visited.end(), target) != s_.visited.end()) return;
     s_.visited.push_back(target);
     if (const Scene* scene = findScene(game_, target)) runActions(scene->onFirstEnter);

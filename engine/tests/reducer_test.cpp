@@ -101,7 +101,7 @@ class ReducerTest : public ::testing::Test {
 
 std::vector<std::string> trace(const std::vector<GameEvent>& events) {
   std::vector<std::string> out;
-  for (const auto& e : events) out.push_back(e.type + (e.key.empty() ? e.id.empty() ? "" : ":" + e.id : ":" + e.key));
+  for (const auto& e : events) out.push_back(std::string(nameOf(e.type)) + (e.key.empty() ? e.id.empty() ? "" : ":" + e.id : ":" + e.key));
   return out;
 }
 
@@ -225,7 +225,7 @@ TEST_F(ReducerTest, GiveAndRemoveAlwaysEmitTheirEvents) {
   ASSERT_EQ(r.events.size(), 4u);
   EXPECT_TRUE(r.events[0].added);
   EXPECT_FALSE(r.events[1].added);
-  EXPECT_EQ(r.events[2].type, "remove");
+  EXPECT_EQ(r.events[2].type, EventType::Remove);
   EXPECT_EQ(r.events[2].item, "map");
   EXPECT_EQ(r.events[3].item, "key");
   EXPECT_TRUE(r.state.inventory.empty());
@@ -298,7 +298,7 @@ TEST_F(ReducerTest, PuzzleOutcomeEmitsItsEventThenRunsItsBranch) {
   EXPECT_TRUE(r.ok);
   EXPECT_EQ(r.state.ticks, s.ticks + 1);
   ASSERT_EQ(r.events.size(), 2u);
-  EXPECT_EQ(r.events[0].type, "outcome");
+  EXPECT_EQ(r.events[0].type, EventType::Outcome);
   EXPECT_EQ(r.events[0].outcome, "ten");
   EXPECT_EQ(trace({r.events[1]}), std::vector<std::string>{"end:done"});
   EXPECT_EQ(r.state.ended, "done");
@@ -422,7 +422,7 @@ TEST(EventJson, EachTypeCarriesItsFields) {
 }
 
 TEST(EventJson, ChangesTextWritesEveryEventAsItsDump) {
-  auto event = [](const char* type) {
+  auto event = [](EventType type) {
     GameEvent e;
     e.type = type;
     e.key = "k.\"1";
@@ -437,8 +437,7 @@ TEST(EventJson, ChangesTextWritesEveryEventAsItsDump) {
   };
   CommandResult r;
   r.ok = true;
-  for (const char* type : {"say", "journal", "give", "remove", "doc", "puzzle", "outcome", "hint", "end", "scene"})
-    r.events.push_back(event(type));
+  for (const auto& [type, name] : JsonNames<EventType>::table) r.events.push_back(event(type));
   r.state = newGameState();
   r.state.ticks = 4;
   const Json answer = Json::parse(toChangesText(r, newGameState()));

@@ -143,7 +143,7 @@ class Rules {
     step.play.state.journal.clear();
     step.play.open = command.type == CommandType::Puzzle ? from.open : "";
     for (const auto& e : step.events)
-      if (e.type == "puzzle") step.play.open = e.id;
+      if (e.type == EventType::Puzzle) step.play.open = e.id;
     return step;
   }
 
@@ -516,13 +516,13 @@ class Checker {
       if (auto i = rules_.comboOf(c.a, c.b); i != kNone) mark("k:" + std::to_string(i));
     }
     for (const auto& e : step.events) {
-      if (e.type == "doc")
+      if (e.type == EventType::Doc)
         for (const auto& page : e.pages) markDocument(page);
-      if (e.type == "puzzle") {
+      if (e.type == EventType::Puzzle) {
         mark("p:" + e.id);
         if (const Puzzle* p = game_.puzzles.find(e.id)) markDocumentsIn(p->params);
       }
-      if (e.type == "outcome") {
+      if (e.type == EventType::Outcome) {
         mark("o:" + e.id + "/" + e.outcome);
         if (const Puzzle* p = game_.puzzles.find(e.id))
           if (const BranchList* on = p->on.find(e.outcome))

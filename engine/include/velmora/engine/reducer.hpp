@@ -71,11 +71,30 @@ Json toJson(const Command& command);
 
 // ─── 2. Events ───────────────────────────────────────────────────────────────────────────────────
 
-// What happened; `type` selects the fields:
+// What happened; the type selects which fields of a GameEvent are written:
 //   "say" key · "journal" key · "give" item, added · "remove" item · "scene" id ·
 //   "doc" title, pages, caption · "puzzle" id · "outcome" id, outcome · "hint" · "end" id
+enum class EventType { Say, Journal, Give, Remove, Scene, Doc, Puzzle, Outcome, Hint, End };
+
+template <>
+struct JsonNames<EventType> {
+  static constexpr std::array<std::pair<EventType, std::string_view>, 10> table{{
+      {EventType::Say, "say"},
+      {EventType::Journal, "journal"},
+      {EventType::Give, "give"},
+      {EventType::Remove, "remove"},
+      {EventType::Scene, "scene"},
+      {EventType::Doc, "doc"},
+      {EventType::Puzzle, "puzzle"},
+      {EventType::Outcome, "outcome"},
+      {EventType::Hint, "hint"},
+      {EventType::End, "end"},
+  }};
+  static_assert(completeTable(table));
+};
+
 struct GameEvent {
-  std::string type;
+  EventType type = EventType::Say;
   std::string key;
   std::string item;
   bool added = false;

@@ -4,7 +4,7 @@
 //   1. Faults            CaseFault, the one exception type of the engine
 //   2. Basic values      Condition, Point, Polygon, OrderedMap
 //   3. Actions           Action, DocAction, Branch
-//   4. Scenes            Exit, Hotspot, Overlay, Scene, Transition
+//   4. Scenes            ExitDir, HotspotKind, Exit, Hotspot, Overlay, Scene, Transition
 //   5. Items             Item, ItemVariant, Combo
 //   6. Documents         TextBlock, Document
 //   7. Puzzles           Puzzle, Party

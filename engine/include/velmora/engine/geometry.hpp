@@ -2,7 +2,7 @@
 // solver (the render library maps surfaces with it).
 //
 // Sections
-//   1. Values      Box, Hit, exitRegion
+//   1. Values      Box, HitKind, Hit, exitRegion
 //   2. Polygons    pointInPolygon, boundingBox, distanceToPolygon
 //   3. Scenes      hitTest, StagePoint, hitStage, anchorPoint, focusOrder
 //   4. Solver      solveLinearSystem

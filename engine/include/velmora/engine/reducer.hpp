@@ -1,8 +1,8 @@
 // Commands, events and the reducer: the only way a game moves forward.
 //
 // Sections
-//   1. Commands   Command and its JSON form
-//   2. Events     GameEvent and its JSON form
+//   1. Commands   CommandType, Command and its JSON form
+//   2. Events     EventType, GameEvent and its JSON form
 //   3. Reducer    CommandResult, applyCommand, startGame
 //   4. The hand   clickWithItem: the command a click becomes while an item is held
 //

@@ -16,7 +16,7 @@ namespace {
 Scene bedroom() {
   Scene scene = room(
       "bedroom", "Lena's room",
-      {makeExit("back", "hall_corridor", "Corridor"), makeExit("right", "bedroom_bed", "Bed")},
+      {makeExit(ExitDir::Back, "hall_corridor", "Corridor"), makeExit(ExitDir::Right, "bedroom_bed", "Bed")},
       {
           makeZoomHotspot("desk", "Desk", polyShape({{23.5, 32}, {37, 35}, {48, 49}, {48, 60}, {38, 67}, {24, 60}}),
                           "bedroom_desk"),
@@ -143,7 +143,7 @@ Hotspot phone() {
 
 Scene bedroomDesk() {
   Scene scene = room(
-      "bedroom_desk", "Lena's desk", {makeExit("back", "bedroom", "Back to the room")},
+      "bedroom_desk", "Lena's desk", {makeExit(ExitDir::Back, "bedroom", "Back to the room")},
       {
           makeZoomHotspot("calendar", "Birthday calendar", rectShape(23, 3, 45.5, 31.5), "cu_calendar"),
           phone(),
@@ -190,7 +190,7 @@ Scene bedroomDesk() {
 
 Scene calendar() {
   Scene scene = room(
-      "cu_calendar", "Birthday calendar", {makeExit("back", "bedroom_desk", "Back to the desk")},
+      "cu_calendar", "Birthday calendar", {makeExit(ExitDir::Back, "bedroom_desk", "Back to the desk")},
       {
           makeHotspot("bday", "Fifth of July", rectShape(40.5, 74, 48.5, 79.9),
                       {branchIf({"!bday_seen"},
@@ -228,7 +228,7 @@ Hotspot pillow() {
 Scene bedroomBed() {
   return room(
       "bedroom_bed", "Lena's bed",
-      {makeExit("back", "bedroom", "Back to the room"), makeExit("left", "bedroom_nightstand", "Nightstand")},
+      {makeExit(ExitDir::Back, "bedroom", "Back to the room"), makeExit(ExitDir::Left, "bedroom_nightstand", "Nightstand")},
       {
           makeZoomHotspot("drawings", "Drawings", rectShape(48.5, 39, 71, 50), "cu_drawings"),
           pillow(),
@@ -249,7 +249,7 @@ Scene bedroomBed() {
 Scene drawings() {
   // Lena numbers every drawing in its corner; the flowers and the boat give two digits of her
   // diary's code.
-  return room("cu_drawings", "Lena's drawings", {makeExit("back", "bedroom_bed", "Back to the bed")},
+  return room("cu_drawings", "Lena's drawings", {makeExit(ExitDir::Back, "bedroom_bed", "Back to the bed")},
               {
                   plainSpot("boat", "Boat", polyShape({{8.3, 8.2}, {45.8, 8.2}, {45.8, 43.9}, {8.1, 43.8}}),
                             "A sailing boat in purple ink on a choppy sea. In the corner, small and neat: '7'."),
@@ -278,7 +278,7 @@ Hotspot lamp() {
 
 Scene bedroomNightstand() {
   return room(
-      "bedroom_nightstand", "Nightstand", {makeExit("back", "bedroom_bed", "Back to the bed")},
+      "bedroom_nightstand", "Nightstand", {makeExit(ExitDir::Back, "bedroom_bed", "Back to the bed")},
       {
           makeHotspot("fox", "Porcelain fox", rectShape(55.5, 45.5, 66, 54),
                       {branchIf({"note3_heated", "!fox_seen"},

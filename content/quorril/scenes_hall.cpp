@@ -13,7 +13,7 @@ Action schoolLetter() { return doc("Letter from school", {docRef("school_letter"
 
 Scene hallCoats() {
   Scene scene = room(
-      "hall_coats", "Hall", {makeExit("back", "living", "Living room"), makeExit("left", "hall_corridor", "Corridor")},
+      "hall_coats", "Hall", {makeExit(ExitDir::Back, "living", "Living room"), makeExit(ExitDir::Left, "hall_corridor", "Corridor")},
       {
           makeHotspot("backpack", "Lena's backpack", rectShape(80, 34.5, 94, 50),
                       {branchIf({"!backpack_open"},
@@ -65,7 +65,7 @@ Scene hallCoats() {
 
 Scene hallCorridor() {
   return room(
-      "hall_corridor", "Corridor", {makeExit("back", "hall_coats", "Coats")},
+      "hall_corridor", "Corridor", {makeExit(ExitDir::Back, "hall_coats", "Coats")},
       {
           makeZoomHotspot("turntable", "Record player", rectShape(49, 39, 75, 54), "hall_turntable"),
           makeExitHotspot("door_bedroom", "Lena's door", rectShape(18.5, 11, 39.5, 58), "bedroom"),
@@ -102,7 +102,7 @@ Overlay mapWord() {
 
 Scene cityMap() {
   Scene scene =
-      room("cu_map", "Map of Mitte", {makeExit("back", "hall_corridor", "Back to the corridor")},
+      room("cu_map", "Map of Mitte", {makeExit(ExitDir::Back, "hall_corridor", "Back to the corridor")},
            {plainSpot("mapdetail", "Map of Mitte", polyShape({{8.3, 10.9}, {91.7, 10.9}, {91.9, 93.9}, {8.3, 94.1}}),
                       "A framed map of Mitte. A purple felt-tip line runs from this building three streets over, to "
                       "a heart and the word 'Oma'.")});
@@ -112,7 +112,7 @@ Scene cityMap() {
 
 Scene hallTurntable() {
   return room(
-      "hall_turntable", "Record player", {makeExit("back", "hall_corridor", "Back to the corridor")},
+      "hall_turntable", "Record player", {makeExit(ExitDir::Back, "hall_corridor", "Back to the corridor")},
       {
           makeHotspot("record", "Records", rectShape(79, 33.5, 100, 58.5),
                       {branchIf({"found_note4", "!track_known"},
@@ -253,7 +253,7 @@ std::vector<Hotspot> sideboardHotspots() {
 }
 
 Scene hallSideboard() {
-  Scene scene = room("hall_sideboard", "Sideboard", {makeExit("back", "hall_corridor", "Back to the corridor")},
+  Scene scene = room("hall_sideboard", "Sideboard", {makeExit(ExitDir::Back, "hall_corridor", "Back to the corridor")},
                      sideboardHotspots());
   // The reading glasses only help while the detective stays at the sideboard.
   scene.onLeave = {unset({"glasses_on"})};

@@ -67,7 +67,7 @@ Hotspot underSink() {
 Scene kitchenSink() {
   Scene scene = room(
       "kitchen_sink", "Kitchen sink",
-      {makeExit("back", "living", "Living room"), makeExit("right", "kitchen_stove", "Stove")},
+      {makeExit(ExitDir::Back, "living", "Living room"), makeExit(ExitDir::Right, "kitchen_stove", "Stove")},
       {
           rooster(),
           plainSpot("blue_plate", "Blue plate", polyShape({{54.2, 33}, {55.2, 31.2}, {59.4, 29.5}, {62.8, 29.9}, {65.1, 31.2}, {66.1, 32.8}, {66.1, 35.4}, {64.6, 37.3}, {61.7, 38.5}, {57.8, 38.3}, {55.2, 36.7}, {54.2, 35.2}}),
@@ -109,7 +109,7 @@ Scene kitchenSink() {
 Scene kitchenStove() {
   return room(
       "kitchen_stove", "Stove",
-      {makeExit("left", "kitchen_sink", "Sink"), makeExit("right", "kitchen_fridge", "Fridge")},
+      {makeExit(ExitDir::Left, "kitchen_sink", "Sink"), makeExit(ExitDir::Right, "kitchen_fridge", "Fridge")},
       {
           makeZoomHotspot("magnets", "Magnets on the hood", rectShape(17.5, 10, 82.5, 25.5), "cu_magnets"),
           plainSpot("oven_clock", "Oven clock", polyShape({{44, 62.1}, {57, 62.1}, {57, 64.5}, {44, 64.5}}),
@@ -144,7 +144,7 @@ Scene kitchenStove() {
 
 Scene magnets() {
   return room(
-      "cu_magnets", "Cooker hood", {makeExit("back", "kitchen_stove", "Back to the stove")},
+      "cu_magnets", "Cooker hood", {makeExit(ExitDir::Back, "kitchen_stove", "Back to the stove")},
       {
           plainSpot("m_schwartz", "Dentist's magnet", polyShape({{6, 11.9}, {29.9, 11.9}, {29.9, 38.1}, {6, 38.1}}),
                     "A magnet from Dr. Schwartz's dental practice, holding an appointment card: Lena, Tuesday, 15:30."),
@@ -171,7 +171,7 @@ Scene magnets() {
 
 Scene kitchenDining() {
   return room(
-      "kitchen_dining", "Dining table", {makeExit("left", "kitchen_pantry", "Pantry")},
+      "kitchen_dining", "Dining table", {makeExit(ExitDir::Left, "kitchen_pantry", "Pantry")},
       {
           makeZoomHotspot(
               "window", "Window",
@@ -208,7 +208,7 @@ Scene kitchenDining() {
 
 Scene kitchenWindow() {
   return room(
-      "kitchen_window", "Kitchen window", {makeExit("back", "kitchen_dining", "Back to the table")},
+      "kitchen_window", "Kitchen window", {makeExit(ExitDir::Back, "kitchen_dining", "Back to the table")},
       {
           makeHotspot("handle", "Window handle", rectShape(47.5, 37, 55.5, 45.5),
                       {branchIf({"!window_opened"},
@@ -239,7 +239,7 @@ Scene kitchenWindow() {
 Scene kitchenFridge() {
   return room(
       "kitchen_fridge", "Fridge",
-      {makeExit("left", "kitchen_stove", "Stove"), makeExit("right", "kitchen_pantry", "Pantry")},
+      {makeExit(ExitDir::Left, "kitchen_stove", "Stove"), makeExit(ExitDir::Right, "kitchen_pantry", "Pantry")},
       {
           makeHotspot("lemon", "Lemon", rectShape(23.5, 48, 33.5, 54),
                       {branchIf({"has:note3", "!note3_heated"},
@@ -287,7 +287,7 @@ Hotspot chocolateJar() {
 Scene kitchenPantry() {
   return room(
       "kitchen_pantry", "Pantry",
-      {makeExit("left", "kitchen_fridge", "Fridge"), makeExit("right", "kitchen_dining", "Dining table")},
+      {makeExit(ExitDir::Left, "kitchen_fridge", "Fridge"), makeExit(ExitDir::Right, "kitchen_dining", "Dining table")},
       {
           chocolateJar(),
           makeHotspot(

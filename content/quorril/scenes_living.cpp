@@ -112,7 +112,7 @@ Scene living() {
 
 Scene airMonitor() {
   return room(
-      "cu_monitor", "Air monitor", {makeExit("back", "living", "Back to the living room")},
+      "cu_monitor", "Air monitor", {makeExit(ExitDir::Back, "living", "Back to the living room")},
       {makeHotspot(
            "display", "Display", rectShape(67, 33, 99, 80),
            {branchIf({"!time_known"},

@@ -200,7 +200,7 @@ TEST_F(QuorrilItems, TopAndRightCornerOnlyNarrate) {
   const CommandResult result = run(before, Command::combine("torn_a", "torn_c"));
   EXPECT_TRUE(result.ok);
   ASSERT_EQ(result.events.size(), 1u);
-  EXPECT_EQ(result.events[0].type, "say");
+  EXPECT_EQ(result.events[0].type, EventType::Say);
   EXPECT_EQ(result.state.inventory, before.inventory);
   EXPECT_TRUE(result.state.flags.empty());
 }

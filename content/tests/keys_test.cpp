@@ -100,7 +100,7 @@ TEST(TextShippedKeys, WorkedExamplesHaveExactlyTheirKeys) {
 TEST(TextShippedKeys, ZoomAndExitHotspotsOnlyNameThemselves) {
   for (const auto& [sceneId, scene] : quorril::authoredCase().scenes) {
     for (const Hotspot& hotspot : scene.hotspots) {
-      if (hotspot.kind == "look") continue;
+      if (hotspot.kind == HotspotKind::Look) continue;
       const std::string h = "scene." + sceneId + "." + hotspot.id;
       SCOPED_TRACE(h);
       EXPECT_EQ(keysWithPrefix(h + ".click"), Keys{});

@@ -172,7 +172,7 @@ class QuorrilPhoneCall : public ::testing::Test {
 
   static std::vector<std::string> eventTypes(const CommandResult& result) {
     std::vector<std::string> out;
-    for (const GameEvent& e : result.events) out.push_back(e.type);
+    for (const GameEvent& e : result.events) out.push_back(std::string(nameOf(e.type)));
     return out;
   }
 };
@@ -265,7 +265,7 @@ TEST_F(QuorrilPhoneCall, WrongAnswersCostAndTheLastAnswerClosesTheCase) {
   }
   EXPECT_TRUE(state.hasFlag("case_closed"));
   EXPECT_EQ(state.ended, "epilogue");
-  EXPECT_EQ(last.events.back().type, "end");
+  EXPECT_EQ(last.events.back().type, EventType::End);
   EXPECT_EQ(state.counter("mistakes"), 1);
 }
 

@@ -159,11 +159,11 @@ TEST_F(ProgressTest, HeatingHintPointsTowardsTheNearerHeatSource) {
     HintSpot spot;
   };
   const std::vector<Case> cases = {
-      {"at the toaster", "kitchen_sink", {"kitchen_sink", "hotspot", "toaster"}},
-      {"at the lamp", "bedroom_nightstand", {"bedroom_nightstand", "hotspot", "lamp"}},
-      {"kitchen is one door away", "living", {"living", "hotspot", "door_kitchen"}},
-      {"nightstand is two rooms away", "bedroom", {"bedroom", "hotspot", "bed"}},
-      {"equal distance: the toaster comes first", "hall_corridor", {"hall_corridor", "exit", "back"}},
+      {"at the toaster", "kitchen_sink", {"kitchen_sink", HitKind::Hotspot, "toaster"}},
+      {"at the lamp", "bedroom_nightstand", {"bedroom_nightstand", HitKind::Hotspot, "lamp"}},
+      {"kitchen is one door away", "living", {"living", HitKind::Hotspot, "door_kitchen"}},
+      {"nightstand is two rooms away", "bedroom", {"bedroom", HitKind::Hotspot, "bed"}},
+      {"equal distance: the toaster comes first", "hall_corridor", {"hall_corridor", HitKind::Exit, "back"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -48,7 +48,7 @@ std::string joined(const std::vector<std::string>& words) {
 
 // One say, nothing else, whenever it is clicked.
 bool isPlain(const Hotspot& spot) {
-  return spot.kind == "look" && spot.when.empty() && spot.use.empty() && spot.click.size() == 1 &&
+  return spot.kind == HotspotKind::Look && spot.when.empty() && spot.use.empty() && spot.click.size() == 1 &&
          spot.click[0].when.empty() && spot.click[0].actions.size() == 1 &&
          spot.click[0].actions[0].kind() == ActionKind::Say;
 }
@@ -86,26 +86,24 @@ TEST(SceneStructure, TwentyScenesInMapOrderEachWithItsPhotograph) {
   EXPECT_EQ(ids, kSceneOrder);
 }
 
-// Every hotspot is of a kind the scene view knows; a zoom opens one of the close-up scenes and an
-// exit hotspot leads to a scene of the case.
+// A zoom opens one of the close-up scenes and an exit hotspot leads to a scene of the case.
 TEST(SceneStructure, HotspotKindsAndTargetsHold) {
   const auto& game = scenesOnly();
   for (const auto& [id, scene] : game.scenes) {
     for (const auto& spot : scene.hotspots) {
       SCOPED_TRACE(id + "." + spot.id);
-      EXPECT_TRUE(spot.kind == "look" || spot.kind == "zoom" || spot.kind == "exit") << spot.kind;
-      if (spot.kind == "zoom" || spot.kind == "exit") {
+      if (spot.kind != HotspotKind::Look) {
         bool moves = false;
         for (const auto& branch : spot.click)
           for (const auto& action : branch.actions)
             if (action.goTo) {
               moves = true;
               EXPECT_NE(game.scenes.find(*action.goTo), nullptr) << *action.goTo;
-              if (spot.kind == "zoom") {
+              if (spot.kind == HotspotKind::Zoom) {
                 EXPECT_TRUE(kZoomTargets.contains(*action.goTo)) << *action.goTo;
               }
             }
-        EXPECT_TRUE(moves) << "a " << spot.kind << " hotspot that goes nowhere";
+        EXPECT_TRUE(moves) << "a " << nameOf(spot.kind) << " hotspot that goes nowhere";
       }
     }
   }
@@ -182,15 +180,15 @@ TEST(SceneStructure, ExitsDoorsAndCloseUpsLeadWhereTheyShould) {
     const Scene& scene = sceneOf(row.scene);
     std::vector<std::string> exits, doors;
     for (const auto& exit : scene.exits) {
-      exits.push_back(exit.dir + ">" + exit.to.value_or("?"));
+      exits.push_back(std::string(nameOf(exit.dir)) + ">" + exit.to.value_or("?"));
       EXPECT_TRUE(exit.actions.empty());
       EXPECT_FALSE(exit.label.empty());
     }
     for (const auto& spot : scene.hotspots) {
-      if (spot.kind == "look") continue;
+      if (spot.kind == HotspotKind::Look) continue;
       ASSERT_EQ(spot.click.size(), 1u);
       ASSERT_EQ(spot.click[0].actions.size(), 1u);
-      doors.push_back(spot.id + ":" + spot.kind + ">" + spot.click[0].actions[0].goTo.value_or("?"));
+      doors.push_back(spot.id + ":" + std::string(nameOf(spot.kind)) + ">" + spot.click[0].actions[0].goTo.value_or("?"));
     }
     EXPECT_EQ(joined(exits), row.exits);
     EXPECT_EQ(joined(doors), row.doors);
@@ -225,7 +223,7 @@ TEST(SceneStructure, EveryTransitionFilmJoinsLinkedScenesAndExists) {
     for (const auto& exit : scene.exits)
       if (exit.to == to) return true;
     for (const auto& spot : scene.hotspots) {
-      if (spot.kind != "exit") continue;
+      if (spot.kind != HotspotKind::Exit) continue;
       for (const auto& branch : spot.click)
         for (const auto& action : branch.actions)
           if (action.goTo == to) return true;
@@ -414,7 +412,7 @@ TEST(SceneGeometry, PlainHotspotsAreHitAtTheirCentre) {
       if (!isPlain(spot)) continue;
       auto hit = hitTest(scenesOnly(), state, centreOf(spot.shape));
       ASSERT_TRUE(hit.has_value()) << id << "." << spot.id;
-      EXPECT_EQ(hit->kind + ":" + hit->id, "hotspot:" + spot.id) << id;
+      EXPECT_EQ(std::string(nameOf(hit->kind)) + ":" + hit->id, "hotspot:" + spot.id) << id;
     }
   }
 }
@@ -437,14 +435,14 @@ struct PhotoBox {
 };
 constexpr PhotoBox kPhotoBoxes[] = {{"columns", 675, 900}, {"stack", 390, 520}};
 
-std::vector<Box> exitZones(const std::string& dir, const PhotoBox& box) {
-  const Box region = *exitRegion(dir);
+std::vector<Box> exitZones(ExitDir dir, const PhotoBox& box) {
+  const Box region = exitRegion(dir);
   const double cx = (region.x0 + region.x1) / 2 * box.width, cy = (region.y0 + region.y1) / 2 * box.height;
   // the chevrons' extents around their anchors, widened by 10.5 px on every side
   Box arrow;
-  if (dir == "left") arrow = {25 - 7 - 10.5, cy - 14 - 10.5, 25 + 7 + 10.5, cy + 14 + 10.5};
-  if (dir == "right") arrow = {box.width - 28.5 - 7 - 10.5, cy - 14 - 10.5, box.width - 28.5 + 7 + 10.5, cy + 14 + 10.5};
-  if (dir == "back") arrow = {cx - 14 - 10.5, box.height - 28.5 - 5.6 - 10.5, cx + 14 + 10.5, box.height - 28.5 + 7 + 10.5};
+  if (dir == ExitDir::Left) arrow = {25 - 7 - 10.5, cy - 14 - 10.5, 25 + 7 + 10.5, cy + 14 + 10.5};
+  if (dir == ExitDir::Right) arrow = {box.width - 28.5 - 7 - 10.5, cy - 14 - 10.5, box.width - 28.5 + 7 + 10.5, cy + 14 + 10.5};
+  if (dir == ExitDir::Back) arrow = {cx - 14 - 10.5, box.height - 28.5 - 5.6 - 10.5, cx + 14 + 10.5, box.height - 28.5 + 7 + 10.5};
   return {region, {arrow.x0 / box.width, arrow.y0 / box.height, arrow.x1 / box.width, arrow.y1 / box.height}};
 }
 
@@ -539,7 +537,7 @@ struct Story {
 
 std::string eventTypes(const std::vector<GameEvent>& events) {
   std::vector<std::string> types;
-  for (const auto& event : events) types.push_back(event.type);
+  for (const auto& event : events) types.push_back(std::string(nameOf(event.type)));
   return joined(types);
 }
 
@@ -571,7 +569,7 @@ class ScenePlay : public ::testing::Test {
   }
   std::string lastSay(const CommandResult& result) const {
     for (auto it = result.events.rbegin(); it != result.events.rend(); ++it)
-      if (it->type == "say") return it->key;
+      if (it->type == EventType::Say) return it->key;
     return "";
   }
 
@@ -677,7 +675,7 @@ TEST_F(ScenePlay, LeavingTheSideboardTakesTheGlassesOff) {
         {},
         {{Command::click("earring_real"), "say", {"!earring_found"}},
          {Command::click("glasses"), "say", {"glasses_on"}},
-         {Command::exit("back"), "scene", {"!glasses_on"}},
+         {Command::exit(ExitDir::Back), "scene", {"!glasses_on"}},
          {Command::click("sideboard"), "scene", {"!glasses_on"}},
          {Command::click("earring_real"), "say", {"!earring_found"}},
          {Command::click("glasses"), "say", {"glasses_on"}},
@@ -733,7 +731,7 @@ TEST_F(ScenePlay, LivingRoomIsLeftThroughItsDoors) {
        std::vector<Way>{{"door_kitchen", "kitchen_sink"}, {"door_hall", "hall_coats"}, {"air", "cu_monitor"}}) {
     SCOPED_TRACE(way.hotspot);
     beginIn({"", "living", {}, {}, {}});
-    for (const char* dir : {"left", "right", "back"}) EXPECT_FALSE(run(Command::exit(dir)).ok) << dir;
+    for (ExitDir dir : {ExitDir::Left, ExitDir::Right, ExitDir::Back}) EXPECT_FALSE(run(Command::exit(dir)).ok) << nameOf(dir);
     EXPECT_TRUE(run(Command::click(way.hotspot)).ok);
     EXPECT_EQ(state_.scene, way.to);
   }

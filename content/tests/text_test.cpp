@@ -325,8 +325,8 @@ CaseDefinition everyPlaceCase() {
   Scene& room = roomOf(game);
   room.onFirstEnter = {say("Stale air.")};
   room.onLeave = {set({"left_room"})};
-  room.exits.push_back(makeExit("back", "hall", "Hall"));
-  room.exits.push_back(Exit{"left", std::nullopt, "Balcony", {say("Locked.")}});
+  room.exits.push_back(makeExit(ExitDir::Back, "hall", "Hall"));
+  room.exits.push_back(Exit{ExitDir::Left, std::nullopt, "Balcony", {say("Locked.")}});
   Overlay decal;
   decal.type = "decal";
   decal.text = DecalText{"scene.calendar.bday", "Oma 80!", 0.4, 0.3, 18, -4, "hand", "#a22"};

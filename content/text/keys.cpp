@@ -192,8 +192,9 @@ void keyScene(Keyer& keys, const std::string& id, Scene& scene) {
   keyActionList(keys, s + ".on_first_enter", scene.onFirstEnter);
   keyActionList(keys, s + ".on_leave", scene.onLeave);
   for (Exit& exit : scene.exits) {
-    keys.text(s + ".exit." + exit.dir, exit.label);
-    keyActionList(keys, s + ".exit." + exit.dir, exit.actions);
+    const std::string at = s + ".exit." + std::string(nameOf(exit.dir));
+    keys.text(at, exit.label);
+    keyActionList(keys, at, exit.actions);
   }
   for (Overlay& overlay : scene.overlays) {
     // A decal's text names its own key, so it is found by the same key wherever the decal moves.

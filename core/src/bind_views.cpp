@@ -15,8 +15,8 @@ namespace {
 
 // JSON of the region box {x0, y0, x1, y1} of an exit direction, or "null" for an unknown one.
 std::string exitRegionOf(const std::string& dir) {
-  const auto region = exitRegion(dir);
-  return region ? toJson(*region).dump() : std::string("null");
+  const std::optional<ExitDir> known = named<ExitDir>(dir);
+  return known ? toJson(exitRegion(*known)).dump() : std::string("null");
 }
 
 // JSON of the listed option indices in the order shown.

@@ -82,7 +82,7 @@ std::string dumped(const Json& json) { return json.dump(-1, ' ', false, Json::er
 // directly: a JSON record costs more to build and write than the hit test of a busy scene.
 std::string hitText(const std::optional<Hit>& hit) {
   if (!hit) return "null";
-  return R"({"kind":")" + hit->kind + R"(","id":)" + dumped(Json(hit->id)) + "}";
+  return R"({"kind":")" + std::string(nameOf(hit->kind)) + R"(","id":)" + dumped(Json(hit->id)) + "}";
 }
 
 // ─── 2. GameCore ─────────────────────────────────────────────────────────────────────────────────

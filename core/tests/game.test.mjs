@@ -150,6 +150,12 @@ describe('faults', () => {
   test('a case that does not read fails the constructor', () => {
     assert.throws(() => new core.Game('{"id": 7}'), Error);
     assert.throws(() => new core.Game('not a case'), { message: /^case is not JSON: / });
+    const json = JSON.parse(caseText);
+    json.scenes.hall.exits[0].dir = 'up';
+    assert.throws(() => new core.Game(JSON.stringify(json)), { message: 'case.scenes.hall.exits[0].dir: unknown direction up' });
+    json.scenes.hall.exits[0].dir = 'left';
+    json.scenes.hall.hotspots[0].kind = 'door';
+    assert.throws(() => new core.Game(JSON.stringify(json)), { message: 'case.scenes.hall.hotspots[0].kind: unknown kind door' });
   });
 
   test('leave the module\'s stack where it was', () => {
@@ -221,5 +227,17 @@ describe('hitTest', () => {
       }
     }
     game.delete();
+  });
+
+  test('exitRegion knows the three directions by their names and nothing else', () => {
+    const regions = [
+      ['left', { x0: 0, y0: 0.18, x1: 0.075, y1: 0.82 }],
+      ['right', { x0: 0.925, y0: 0.18, x1: 1, y1: 0.82 }],
+      ['back', { x0: 0.3, y0: 0.925, x1: 0.7, y1: 1 }],
+      ['up', null],
+      ['Left', null],
+      ['', null],
+    ];
+    for (const [dir, region] of regions) assert.deepEqual(JSON.parse(core.exitRegion(dir)), region, dir);
   });
 });

@@ -136,7 +136,7 @@ void moduleHitTest(benchmark::State& run) {
   for (auto _ : run) {
     // Written as core/src/binding.cpp writes it.
     auto hit = hitTest(session.game(), session.state(), kFloorPoint);
-    benchmark::DoNotOptimize(hit ? R"({"kind":")" + hit->kind + R"(","id":)" + dumped(Json(hit->id)) + "}" : std::string("null"));
+    benchmark::DoNotOptimize(hit ? R"({"kind":")" + std::string(nameOf(hit->kind)) + R"(","id":)" + dumped(Json(hit->id)) + "}" : std::string("null"));
   }
 }
 

@@ -94,7 +94,7 @@ OrderedMap<T> readMap(const Reader& r, F&& readValue) {
 Exit readExit(const Reader& r) {
   r.object();
   Exit e;
-  e.dir = r.at("dir").str();
+  e.dir = r.at("dir").named<ExitDir>("direction");
   e.to = r.optStr("to");
   e.label = r.at("label").str();
   e.actions = readActions(r.opt("do"));
@@ -107,7 +107,7 @@ Hotspot readHotspot(const Reader& r) {
   h.id = r.at("id").str();
   h.name = r.at("name").str();
   h.shape = readPolygon(r.at("shape"));
-  h.kind = r.opt("kind").strOr("look");
+  if (Reader kind = r.opt("kind"); kind.present()) h.kind = kind.named<HotspotKind>("kind");
   h.when = readCondition(r.opt("if"));
   h.click = readBranches(r.opt("click"));
   h.use = readMap<BranchList>(r.opt("use"), readBranches);
@@ -656,7 +656,7 @@ Json toJson(const Branch& branch) {
 Json toJson(const BranchList& branches) { return listJson(branches); }
 
 Json toJson(const Hotspot& h) {
-  Json out{{"id", h.id}, {"name", h.name}, {"shape", toJson(h.shape)}, {"kind", h.kind}};
+  Json out{{"id", h.id}, {"name", h.name}, {"shape", toJson(h.shape)}, {"kind", nameOf(h.kind)}};
   putNonEmpty(out, "if", h.when, strings(h.when));
   putNonEmpty(out, "click", h.click, toJson(h.click));
   if (!h.use.empty()) out["use"] = mapJson(h.use, branchesJson);
@@ -664,7 +664,7 @@ Json toJson(const Hotspot& h) {
 }
 
 Json toJson(const Exit& e) {
-  Json out{{"dir", e.dir}};
+  Json out{{"dir", nameOf(e.dir)}};
   putIf(out, "to", e.to);
   out["label"] = e.label;
   putNonEmpty(out, "do", e.actions, toJson(e.actions));
@@ -764,23 +764,23 @@ Branch branchIf(Condition when, ActionList actions) { return Branch{std::move(wh
 Branch branchAlways(ActionList actions) { return Branch{{}, std::move(actions)}; }
 
 Hotspot makeHotspot(std::string id, std::string name, Polygon shape, BranchList click, OrderedMap<BranchList> use,
-                    Condition when, std::string kind) {
-  return Hotspot{std::move(id),   std::move(name),  std::move(shape), std::move(kind),
+                    Condition when, HotspotKind kind) {
+  return Hotspot{std::move(id),   std::move(name),  std::move(shape), kind,
                  std::move(when), std::move(click), std::move(use)};
 }
 
 Hotspot makeExitHotspot(std::string id, std::string name, Polygon shape, std::string to, Condition when) {
   return makeHotspot(std::move(id), std::move(name), std::move(shape), {branchAlways({goTo(std::move(to))})}, {},
-                     std::move(when), "exit");
+                     std::move(when), HotspotKind::Exit);
 }
 
 Hotspot makeZoomHotspot(std::string id, std::string name, Polygon shape, std::string to) {
   return makeHotspot(std::move(id), std::move(name), std::move(shape), {branchAlways({goTo(std::move(to))})}, {}, {},
-                     "zoom");
+                     HotspotKind::Zoom);
 }
 
-Exit makeExit(std::string dir, std::string to, std::string label) {
-  return Exit{std::move(dir), std::move(to), std::move(label), {}};
+Exit makeExit(ExitDir dir, std::string to, std::string label) {
+  return Exit{dir, std::move(to), std::move(label), {}};
 }
 
 }  // namespace authoring

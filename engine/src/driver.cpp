@@ -26,7 +26,7 @@ bool PlayDriver::send(const Command& command) {
   CommandResult result = applyCommand(game_, types_, state_, command);
   state_ = std::move(result.state);
   for (const GameEvent& event : result.events)
-    if (event.type == "puzzle") opened_.push_back(event.id);
+    if (event.type == EventType::Puzzle) opened_.push_back(event.id);
   return result.ok;
 }
 
@@ -191,7 +191,7 @@ class Replay {
       // as on the page: with the item in hand, a door or close-up is clicked and takes no use
       auto click = clickWithItem(game_, driver_.state(), step.hs, step.item);
       Command command = click && click->keepsItem ? click->command : Command::use(step.item, step.hs);
-      if (!driver_.send(command) || command.type != "use")
+      if (!driver_.send(command) || command.type != CommandType::Use)
         fail("using " + step.item + " on " + step.hs + " had no effect");
       feedPuzzles(step.puzzles);
     } else if (step.op == "combine") {

@@ -17,11 +17,13 @@ namespace velmora {
 
 // ─── 1. Values ───────────────────────────────────────────────────────────────────────────────────
 
-std::optional<Box> exitRegion(const std::string& dir) {
-  if (dir == "left") return Box{0, 0.18, 0.075, 0.82};
-  if (dir == "right") return Box{0.925, 0.18, 1, 0.82};
-  if (dir == "back") return Box{0.3, 0.925, 0.7, 1};
-  return std::nullopt;
+Box exitRegion(ExitDir dir) {
+  switch (dir) {
+    case ExitDir::Left: return Box{0, 0.18, 0.075, 0.82};
+    case ExitDir::Right: return Box{0.925, 0.18, 1, 0.82};
+    case ExitDir::Back: return Box{0.3, 0.925, 0.7, 1};
+  }
+  return Box{};
 }
 
 Json toJson(const Box& box) {
@@ -35,7 +37,7 @@ Json toJson(const Box& box) {
 
 Json toJson(const Hit& hit) {
   Json json = Json::object();
-  json["kind"] = hit.kind;
+  json["kind"] = nameOf(hit.kind);
   json["id"] = hit.id;
   return json;
 }
@@ -105,26 +107,27 @@ std::optional<Hit> hitTest(const CaseDefinition& game, const GameState& state, P
   if (scene == nullptr) return std::nullopt;
   // Exit arrows sit above the photograph and carry no condition, so they always win.
   for (const Exit& exit : scene->exits) {
-    const std::optional<Box> region = exitRegion(exit.dir);
-    if (region && boxContains(*region, point)) return Hit{"exit", exit.dir};
+    if (boxContains(exitRegion(exit.dir), point)) return Hit{HitKind::Exit, std::string(nameOf(exit.dir))};
   }
   for (const Hotspot* hotspot : visibleHotspots(game, state)) {
-    if (pointInPolygon(hotspot->shape, point)) return Hit{"hotspot", hotspot->id};
+    if (pointInPolygon(hotspot->shape, point)) return Hit{HitKind::Hotspot, hotspot->id};
   }
   return std::nullopt;
 }
 
-std::optional<Box> exitArrowBox(const std::string& dir, double width, double height) {
-  const std::optional<Box> region = exitRegion(dir);
-  if (!region) return std::nullopt;
+Box exitArrowBox(ExitDir dir, double width, double height) {
+  const Box region = exitRegion(dir);
   constexpr double kSlop = 10.5;
-  const double cx = (region->x0 + region->x1) / 2 * width;
-  const double cy = (region->y0 + region->y1) / 2 * height;
-  // The chevrons' extents around their anchors: 14 × 28 px pointing sideways, 28 × 12.6 px down.
-  if (dir == "left") return Box{25 - 7 - kSlop, cy - 14 - kSlop, 25 + 7 + kSlop, cy + 14 + kSlop};
-  if (dir == "right") return Box{width - 28.5 - 7 - kSlop, cy - 14 - kSlop, width - 28.5 + 7 + kSlop, cy + 14 + kSlop};
+  const double cx = (region.x0 + region.x1) / 2 * width;
+  const double cy = (region.y0 + region.y1) / 2 * height;
   const double ay = height - 28.5;
-  return Box{cx - 14 - kSlop, ay - 5.6 - kSlop, cx + 14 + kSlop, ay + 7 + kSlop};
+  // The chevrons' extents around their anchors: 14 × 28 px pointing sideways, 28 × 12.6 px down.
+  switch (dir) {
+    case ExitDir::Left: return Box{25 - 7 - kSlop, cy - 14 - kSlop, 25 + 7 + kSlop, cy + 14 + kSlop};
+    case ExitDir::Right: return Box{width - 28.5 - 7 - kSlop, cy - 14 - kSlop, width - 28.5 + 7 + kSlop, cy + 14 + kSlop};
+    case ExitDir::Back: return Box{cx - 14 - kSlop, ay - 5.6 - kSlop, cx + 14 + kSlop, ay + 7 + kSlop};
+  }
+  return Box{};
 }
 
 int hitStageIndex(const CaseDefinition& game, const GameState& state, const StagePoint& at, double reach) {
@@ -133,11 +136,10 @@ int hitStageIndex(const CaseDefinition& game, const GameState& state, const Stag
   const double bw = at.boxSize[0], bh = at.boxSize[1];
   const int exits = static_cast<int>(scene->exits.size());
   for (int i = 0; i < exits; ++i) {
-    const std::string& dir = scene->exits[i].dir;
-    const std::optional<Box> region = exitRegion(dir);
-    if (!region) continue;
-    const Box scaled{region->x0 * bw, region->y0 * bh, region->x1 * bw, region->y1 * bh};
-    if (boxContains(*exitArrowBox(dir, bw, bh), at.box) || boxContains(scaled, at.box)) return i;
+    const ExitDir dir = scene->exits[i].dir;
+    const Box region = exitRegion(dir);
+    const Box scaled{region.x0 * bw, region.y0 * bh, region.x1 * bw, region.y1 * bh};
+    if (boxContains(exitArrowBox(dir, bw, bh), at.box) || boxContains(scaled, at.box)) return i;
   }
   const double sw = at.stageSize[0], sh = at.stageSize[1];
   if (!(sw > 0 && sh > 0)) return -1;
@@ -172,8 +174,8 @@ std::optional<Hit> hitStage(const CaseDefinition& game, const GameState& state, 
   if (index < 0) return std::nullopt;
   const Scene& scene = *findScene(game, state.scene);
   const std::size_t i = static_cast<std::size_t>(index);
-  if (i < scene.exits.size()) return Hit{"exit", scene.exits[i].dir};
-  return Hit{"hotspot", scene.hotspots[i - scene.exits.size()].id};
+  if (i < scene.exits.size()) return Hit{HitKind::Exit, std::string(nameOf(scene.exits[i].dir))};
+  return Hit{HitKind::Hotspot, scene.hotspots[i - scene.exits.size()].id};
 }
 
 std::optional<Point> anchorPoint(const CaseDefinition& game, const GameState& state, const std::string& hotspotId,
@@ -184,7 +186,7 @@ std::optional<Point> anchorPoint(const CaseDefinition& game, const GameState& st
   const double cx = (box.x0 + box.x1) / 2;
   const double cy = (box.y0 + box.y1) / 2;
   const double perSide = static_cast<double>(samples) + 1;
-  const Hit wanted{"hotspot", hotspot->id};
+  const Hit wanted{HitKind::Hotspot, hotspot->id};
 
   // Keeping only a strictly nearer sample is a stable sort's first element: on equal distances the
   // sample generated first (i outer, j inner) stays.
@@ -208,7 +210,7 @@ std::optional<Point> anchorPoint(const CaseDefinition& game, const GameState& st
 
 Json toJson(const FocusStop& stop) {
   Json json = Json::object();
-  json["kind"] = stop.kind;
+  json["kind"] = nameOf(stop.kind);
   json["id"] = stop.id;
   json["centre"] = Json::array({stop.centre[0], stop.centre[1]});
   return json;
@@ -222,13 +224,13 @@ std::vector<FocusStop> focusOrder(const CaseDefinition& game, const GameState& s
   if (scene == nullptr) return stops;
   const auto centreOf = [](const Box& box) { return Point{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2}; };
   for (const Exit& exit : scene->exits) {
-    const std::optional<Box> region = exitRegion(exit.dir);
+    const std::string dir(nameOf(exit.dir));
     // A second exit in the same direction can never be hit, so it is no stop either.
-    const bool shadowed = std::any_of(stops.begin(), stops.end(), [&](const FocusStop& s) { return s.id == exit.dir; });
-    if (region && !shadowed) stops.push_back({"exit", exit.dir, centreOf(*region)});
+    const bool shadowed = std::any_of(stops.begin(), stops.end(), [&](const FocusStop& s) { return s.id == dir; });
+    if (!shadowed) stops.push_back({HitKind::Exit, dir, centreOf(exitRegion(exit.dir))});
   }
   for (const Hotspot* hotspot : visibleHotspots(game, state, sceneId)) {
-    stops.push_back({"hotspot", hotspot->id, centreOf(boundingBox(hotspot->shape))});
+    stops.push_back({HitKind::Hotspot, hotspot->id, centreOf(boundingBox(hotspot->shape))});
   }
   // Rows a twentieth of the photo high: things side by side read left to right even when their
   // centres differ by a hair (a whole row, not a tolerance, keeps the order transitive).

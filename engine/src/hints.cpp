@@ -34,12 +34,12 @@ std::vector<RouteStep> sceneEdges(const CaseDefinition& game, const GameState& s
   const Scene* scene = findScene(game, sceneId);
   if (scene == nullptr) return edges;
   for (const Exit& exit : scene->exits) {
-    if (exit.to) edges.push_back({"exit", exit.dir, *exit.to});
+    if (exit.to) edges.push_back({HitKind::Exit, std::string(nameOf(exit.dir)), *exit.to});
   }
   // Visibility is judged by today's flags even for a scene far away: a door hidden now is no way.
   for (const Hotspot* hotspot : visibleHotspots(game, state, sceneId)) {
-    if (hotspot->kind == "look") continue;
-    if (const std::string* to = firstBranchGoto(*hotspot)) edges.push_back({"hotspot", hotspot->id, *to});
+    if (hotspot->kind == HotspotKind::Look) continue;
+    if (const std::string* to = firstBranchGoto(*hotspot)) edges.push_back({HitKind::Hotspot, hotspot->id, *to});
   }
   return edges;
 }
@@ -85,7 +85,7 @@ std::optional<HintSpot> hintTarget(const CaseDefinition& game, const GameState& 
     if (best && route->size() >= bestSteps) continue;
     bestSteps = route->size();
     if (route->empty()) {
-      best = HintSpot{target.scene, "hotspot", target.hotspot};
+      best = HintSpot{target.scene, HitKind::Hotspot, target.hotspot};
     } else {
       best = HintSpot{state.scene, route->front().kind, route->front().id};
     }
@@ -97,7 +97,7 @@ std::optional<HintSpot> hintTarget(const CaseDefinition& game, const GameState& 
 
 Json toJson(const RouteStep& step) {
   Json json = Json::object();
-  json["kind"] = step.kind;
+  json["kind"] = nameOf(step.kind);
   json["id"] = step.id;
   json["to"] = step.to;
   return json;
@@ -112,7 +112,7 @@ Json toJson(const std::vector<RouteStep>& route) {
 Json toJson(const HintSpot& spot) {
   Json json = Json::object();
   json["scene"] = spot.scene;
-  json["kind"] = spot.kind;
+  json["kind"] = nameOf(spot.kind);
   json["id"] = spot.id;
   return json;
 }

@@ -45,6 +45,13 @@ class Reader {
     return value_->get<std::string>();
   }
   std::string strOr(const std::string& fallback) const { return present() ? str() : fallback; }
+  // A value of a named enumeration; a name outside its table fails as "unknown " + what + " " + name.
+  template <class E>
+  E named(const char* what) const {
+    std::string name = str();
+    if (std::optional<E> value = velmora::named<E>(name)) return *value;
+    fail("unknown " + std::string(what) + " " + name);
+  }
   // An optional key of this record, read only when given.
   std::optional<std::string> optStr(const char* key) const {
     Reader v = opt(key);

@@ -15,13 +15,13 @@ constexpr std::size_t kLogLines = 60;
 
 namespace {
 
-Command typed(const char* type) {
+Command typed(CommandType type) {
   Command c;
   c.type = type;
   return c;
 }
 
-GameEvent event(const char* type) {
+GameEvent event(EventType type) {
   GameEvent e;
   e.type = type;
   return e;
@@ -29,42 +29,42 @@ GameEvent event(const char* type) {
 
 }  // namespace
 
-Command Command::start() { return typed("start"); }
+Command Command::start() { return typed(CommandType::Start); }
 
 Command Command::click(std::string hotspot) {
-  Command c = typed("click");
+  Command c = typed(CommandType::Click);
   c.hotspot = std::move(hotspot);
   return c;
 }
 
 Command Command::use(std::string item, std::string hotspot) {
-  Command c = typed("use");
+  Command c = typed(CommandType::Use);
   c.item = std::move(item);
   c.hotspot = std::move(hotspot);
   return c;
 }
 
 Command Command::combine(std::string a, std::string b) {
-  Command c = typed("combine");
+  Command c = typed(CommandType::Combine);
   c.a = std::move(a);
   c.b = std::move(b);
   return c;
 }
 
-Command Command::exit(std::string dir) {
-  Command c = typed("exit");
-  c.dir = std::move(dir);
+Command Command::exit(ExitDir dir) {
+  Command c = typed(CommandType::Exit);
+  c.dir = dir;
   return c;
 }
 
 Command Command::goTo(std::string scene) {
-  Command c = typed("goto");
+  Command c = typed(CommandType::Goto);
   c.scene = std::move(scene);
   return c;
 }
 
 Command Command::puzzle(std::string id, Json input) {
-  Command c = typed("puzzle");
+  Command c = typed(CommandType::Puzzle);
   c.id = std::move(id);
   c.input = std::move(input);
   return c;
@@ -76,13 +76,13 @@ Command commandFromJson(const Json& json) {
     auto it = json.find(key);
     return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
   };
-  Command c = typed("");
-  c.type = text("type");
+  Command c;
+  c.type = named<CommandType>(text("type"));
   c.hotspot = text("hotspot");
   c.item = text("item");
   c.a = text("a");
   c.b = text("b");
-  c.dir = text("dir");
+  c.dir = named<ExitDir>(text("dir"));
   c.scene = text("scene");
   c.id = text("id");
   if (auto it = json.find("input"); it != json.end()) c.input = *it;
@@ -90,22 +90,25 @@ Command commandFromJson(const Json& json) {
 }
 
 Json toJson(const Command& c) {
-  Json out{{"type", c.type}};
-  if (c.type == "click") {
-    out["hotspot"] = c.hotspot;
-  } else if (c.type == "use") {
-    out["item"] = c.item;
-    out["hotspot"] = c.hotspot;
-  } else if (c.type == "combine") {
-    out["a"] = c.a;
-    out["b"] = c.b;
-  } else if (c.type == "exit") {
-    out["dir"] = c.dir;
-  } else if (c.type == "goto") {
-    out["scene"] = c.scene;
-  } else if (c.type == "puzzle") {
-    out["id"] = c.id;
-    out["input"] = c.input;
+  Json out{{"type", c.type ? nameOf(*c.type) : ""}};
+  if (!c.type) return out;
+  switch (*c.type) {
+    case CommandType::Start: break;
+    case CommandType::Click: out["hotspot"] = c.hotspot; break;
+    case CommandType::Use:
+      out["item"] = c.item;
+      out["hotspot"] = c.hotspot;
+      break;
+    case CommandType::Combine:
+      out["a"] = c.a;
+      out["b"] = c.b;
+      break;
+    case CommandType::Exit: out["dir"] = c.dir ? nameOf(*c.dir) : ""; break;
+    case CommandType::Goto: out["scene"] = c.scene; break;
+    case CommandType::Puzzle:
+      out["id"] = c.id;
+      out["input"] = c.input;
+      break;
   }
   return out;
 }
@@ -113,23 +116,28 @@ Json toJson(const Command& c) {
 // ─── Events ──────────────────────────────────────────────────────────────────────────────────────
 
 Json toJson(const GameEvent& e) {
-  Json out{{"type", e.type}};
-  if (e.type == "say" || e.type == "journal") {
-    out["key"] = e.key;
-  } else if (e.type == "give") {
-    out["item"] = e.item;
-    out["added"] = e.added;
-  } else if (e.type == "remove") {
-    out["item"] = e.item;
-  } else if (e.type == "doc") {
-    out["title"] = e.title;
-    out["pages"] = e.pages;
-    out["caption"] = e.caption;
-  } else if (e.type == "outcome") {
-    out["id"] = e.id;
-    out["outcome"] = e.outcome;
-  } else if (e.type != "hint") {
-    out["id"] = e.id;  // scene, puzzle, end
+  Json out{{"type", nameOf(e.type)}};
+  switch (e.type) {
+    case EventType::Say:
+    case EventType::Journal: out["key"] = e.key; break;
+    case EventType::Give:
+      out["item"] = e.item;
+      out["added"] = e.added;
+      break;
+    case EventType::Remove: out["item"] = e.item; break;
+    case EventType::Doc:
+      out["title"] = e.title;
+      out["pages"] = e.pages;
+      out["caption"] = e.caption;
+      break;
+    case EventType::Outcome:
+      out["id"] = e.id;
+      out["outcome"] = e.outcome;
+      break;
+    case EventType::Hint: break;
+    case EventType::Scene:
+    case EventType::Puzzle:
+    case EventType::End: out["id"] = e.id; break;
   }
   return out;
 }
@@ -158,31 +166,37 @@ void appendEvent(std::string& out, const GameEvent& e) {
     name(field);
     appendJsonString(out, value);
   };
-  out += "{\"type\":";
-  appendJsonString(out, e.type);
-  if (e.type == "say" || e.type == "journal") {
-    text("key", e.key);
-  } else if (e.type == "give") {
-    text("item", e.item);
-    name("added");
-    out += e.added ? "true" : "false";
-  } else if (e.type == "remove") {
-    text("item", e.item);
-  } else if (e.type == "doc") {
-    text("title", e.title);
-    name("pages");
-    out += '[';
-    for (std::size_t i = 0; i < e.pages.size(); ++i) {
-      if (i) out += ',';
-      appendJsonString(out, e.pages[i]);
-    }
-    out += ']';
-    text("caption", e.caption);
-  } else if (e.type == "outcome") {
-    text("id", e.id);
-    text("outcome", e.outcome);
-  } else if (e.type != "hint") {
-    text("id", e.id);  // scene, puzzle, end
+  out += "{\"type\":\"";
+  out += nameOf(e.type);  // the names need no escapes
+  out += '"';
+  switch (e.type) {
+    case EventType::Say:
+    case EventType::Journal: text("key", e.key); break;
+    case EventType::Give:
+      text("item", e.item);
+      name("added");
+      out += e.added ? "true" : "false";
+      break;
+    case EventType::Remove: text("item", e.item); break;
+    case EventType::Doc:
+      text("title", e.title);
+      name("pages");
+      out += '[';
+      for (std::size_t i = 0; i < e.pages.size(); ++i) {
+        if (i) out += ',';
+        appendJsonString(out, e.pages[i]);
+      }
+      out += ']';
+      text("caption", e.caption);
+      break;
+    case EventType::Outcome:
+      text("id", e.id);
+      text("outcome", e.outcome);
+      break;
+    case EventType::Hint: break;
+    case EventType::Scene:
+    case EventType::Puzzle:
+    case EventType::End: text("id", e.id); break;
   }
   out += '}';
 }
@@ -210,13 +224,13 @@ std::string toJsonText(const CommandResult& r) {
 
 namespace {
 
-GameEvent keyed(const char* type, std::string key) {
+GameEvent keyed(EventType type, std::string key) {
   GameEvent e = event(type);
   e.key = std::move(key);
   return e;
 }
 
-GameEvent withId(const char* type, std::string id) {
+GameEvent withId(EventType type, std::string id) {
   GameEvent e = event(type);
   e.id = std::move(id);
   return e;
@@ -238,13 +252,16 @@ class Run {
       : game_(game), types_(types), s_(state), events_(events) {}
 
   bool command(const Command& c) {
-    if (c.type == "start") return start();
-    if (c.type == "click") return click(c);
-    if (c.type == "use") return use(c);
-    if (c.type == "combine") return combine(c);
-    if (c.type == "exit") return exit(c);
-    if (c.type == "goto") return goTo(c);
-    if (c.type == "puzzle") return puzzle(c);
+    if (!c.type) return false;
+    switch (*c.type) {
+      case CommandType::Start: return start();
+      case CommandType::Click: return click(c);
+      case CommandType::Use: return use(c);
+      case CommandType::Combine: return combine(c);
+      case CommandType::Exit: return exit(c);
+      case CommandType::Goto: return goTo(c);
+      case CommandType::Puzzle: return puzzle(c);
+    }
     return false;
   }
 
@@ -325,7 +342,7 @@ class Run {
     s_.puzzles[c.id] = std::move(step.state);
     if (step.tick) tick();
     if (!step.outcome) return false;
-    GameEvent e = withId("outcome", c.id);
+    GameEvent e = withId(EventType::Outcome, c.id);
     e.outcome = *step.outcome;
     events_.push_back(std::move(e));
     if (const BranchList* branches = p->on.find(*step.outcome)) runBranches(*branches);
@@ -357,7 +374,7 @@ class Run {
       case ActionKind::Journal: journal(*a.journal); break;
       case ActionKind::Doc: showDoc(*a.doc); break;
       case ActionKind::Puzzle: openPuzzle(*a.puzzle); break;
-      case ActionKind::Hint: events_.push_back(event("hint")); break;
+      case ActionKind::Hint: events_.push_back(event(EventType::Hint)); break;
       case ActionKind::Count: countUp(*a.count); break;
       case ActionKind::End: endCase(*a.end); break;
       case ActionKind::None: break;
@@ -367,16 +384,16 @@ class Run {
   void say(const std::string& key) {
     s_.log.push_back(key);
     if (s_.log.size() > kLogLines) s_.log.erase(s_.log.begin(), s_.log.end() - kLogLines);
-    events_.push_back(keyed("say", key));
+    events_.push_back(keyed(EventType::Say, key));
   }
 
   void journal(const std::string& key) {
     s_.journal.push_back(JournalEntry{s_.ticks, key, Json::object()});
-    events_.push_back(keyed("journal", key));
+    events_.push_back(keyed(EventType::Journal, key));
   }
 
   void give(const std::string& item) {
-    GameEvent e = event("give");
+    GameEvent e = event(EventType::Give);
     e.item = item;
     e.added = !s_.holds(item);
     if (e.added) s_.inventory.push_back(item);
@@ -385,13 +402,13 @@ class Run {
 
   void removeItem(const std::string& item) {
     std::erase(s_.inventory, item);
-    GameEvent e = event("remove");
+    GameEvent e = event(EventType::Remove);
     e.item = item;
     events_.push_back(std::move(e));
   }
 
   void showDoc(const DocAction& d) {
-    GameEvent e = event("doc");
+    GameEvent e = event(EventType::Doc);
     e.title = d.title;
     e.pages = d.pages;
     e.caption = d.caption.value_or("");
@@ -403,7 +420,7 @@ class Run {
     auto type = p ? types_.find(p->type) : types_.end();
     if (!p || type == types_.end()) throw CaseFault("unknown puzzle " + id);
     if (!s_.puzzleState(id)) s_.puzzles[id] = type->second.init(p->params);
-    events_.push_back(withId("puzzle", id));
+    events_.push_back(withId(EventType::Puzzle, id));
   }
 
   void countUp(const std::string& name) {
@@ -417,7 +434,7 @@ class Run {
 
   void endCase(const std::string& id) {
     s_.ended = id;
-    events_.push_back(withId("end", id));
+    events_.push_back(withId(EventType::End, id));
   }
 
   // The generic lines rotate through one counter shared by use and combine, advanced before the
@@ -439,7 +456,7 @@ class Run {
     const Scene* current = findScene(game_, s_.scene);
     if (current && s_.scene != target) leave(*current);
     s_.scene = target;
-    events_.push_back(withId("scene", target));
+    events_.push_back(withId(EventType::Scene, target));
     if (std::find(s_.visited.begin(), s_.visited.end(), target) != s_.visited.end()) return;
     s_.visited.push_back(target);
     if (const Scene* scene = findScene(game_, target)) runActions(scene->onFirstEnter);
@@ -451,7 +468,7 @@ class Run {
 CommandResult applyCommand(const CaseDefinition& game, const PuzzleTypes& types, const GameState& state,
                            const Command& command) {
   CommandResult result;
-  if (command.type != "start") result.state = state;  // start discards the given state anyway
+  if (command.type != CommandType::Start) result.state = state;  // start discards the given state anyway
   result.ok = Run(game, types, result.state, result.events).command(command);
   return result;
 }
@@ -465,7 +482,7 @@ std::optional<HandClick> clickWithItem(const CaseDefinition& game, const GameSta
   const Hotspot* target = findVisibleHotspot(game, state, hotspot);
   if (!target) return std::nullopt;
   if (held.empty() || !state.holds(held)) return HandClick{Command::click(hotspot), false};
-  if (target->kind == "look") return HandClick{Command::use(held, hotspot), false};
+  if (target->kind == HotspotKind::Look) return HandClick{Command::use(held, hotspot), false};
   return HandClick{Command::click(hotspot), true};
 }
 

@@ -251,7 +251,7 @@ ActionList clickActions(const CaseDefinition& game, const GameState& state, cons
 bool isZoomTarget(const CaseDefinition& game, const std::string& sceneId) {
   for (const auto& [id, scene] : game.scenes)
     for (const auto& h : scene.hotspots) {
-      if (h.kind != "zoom") continue;
+      if (h.kind != HotspotKind::Zoom) continue;
       for (const auto& branch : h.click)
         for (const auto& action : branch.actions)
           if (action.kind() == ActionKind::Goto && *action.goTo == sceneId) return true;

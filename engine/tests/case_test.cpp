@@ -81,6 +81,14 @@ TEST(CaseJson, MalformedValuesNameTheirPath) {
        Json::parse(R"([{"id":"h","name":"H","shape":[[0,0],[1]]}])"), "case.scenes.a.hotspots[0].shape[1]: expected a point [x, y]"},
       {"condition token not a text", "/scenes/a/hotspots",
        Json::parse(R"([{"id":"h","name":"H","shape":[],"if":[1]}])"), "case.scenes.a.hotspots[0].if[0]: expected a text"},
+      {"hotspot of an unknown kind", "/scenes/a/hotspots", Json::parse(R"([{"id":"h","name":"H","shape":[],"kind":"door"}])"),
+       "case.scenes.a.hotspots[0].kind: unknown kind door"},
+      {"hotspot kind not a text", "/scenes/a/hotspots", Json::parse(R"([{"id":"h","name":"H","shape":[],"kind":2}])"),
+       "case.scenes.a.hotspots[0].kind: expected a text"},
+      {"exit in an unknown direction", "/scenes/a/exits", Json::parse(R"([{"dir":"up","label":"Up"}])"),
+       "case.scenes.a.exits[0].dir: unknown direction up"},
+      {"exit direction in capitals", "/scenes/a/exits", Json::parse(R"([{"dir":"LEFT","label":"Left"}])"),
+       "case.scenes.a.exits[0].dir: unknown direction LEFT"},
       {"set not a list", "/scenes/a/onFirstEnter", Json::parse(R"([{"set":"x"}])"),
        "case.scenes.a.onFirstEnter[0].set: expected a list"},
       {"clock start fractional", "/rules", Json::parse(R"({"clock":{"start":1.5,"ticksPerMinute":1,"cap":2}})"),
@@ -112,7 +120,8 @@ TEST(CaseJson, ActionKeepsEveryKeyButIsClassifiedByTheFirst) {
 }
 
 TEST(CaseJson, HotspotKindDefaultsToLook) {
-  EXPECT_EQ(hotspotFromJson(Json::parse(R"({"id":"h","name":"H","shape":[]})")).kind, "look");
+  EXPECT_EQ(hotspotFromJson(Json::parse(R"({"id":"h","name":"H","shape":[]})")).kind, HotspotKind::Look);
+  EXPECT_EQ(hotspotFromJson(Json::parse(R"({"id":"h","name":"H","shape":[],"kind":null})")).kind, HotspotKind::Look);
 }
 
 TEST(Authoring, ShapesAreAuthoredInPercent) {
@@ -144,7 +153,7 @@ TEST(Authoring, ConstructorsWriteTheCaseFormat) {
        R"({"id":"d","name":"D","shape":[],"kind":"exit","if":["open"],"click":[{"do":[{"goto":"hall"}]}]})"},
       {"zoom hotspot", toJson(makeZoomHotspot("z", "Z", {}, "close")),
        R"({"id":"z","name":"Z","shape":[],"kind":"zoom","click":[{"do":[{"goto":"close"}]}]})"},
-      {"exit", toJson(makeExit("left", "hall", "Hall")), R"({"dir":"left","to":"hall","label":"Hall"})"},
+      {"exit", toJson(makeExit(ExitDir::Left, "hall", "Hall")), R"({"dir":"left","to":"hall","label":"Hall"})"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

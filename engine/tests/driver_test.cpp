@@ -24,7 +24,7 @@ CaseDefinition smallCase() {
 
   Scene hall;
   hall.name = "Hall";
-  hall.exits = {makeExit("left", "porch", "Porch")};
+  hall.exits = {makeExit(ExitDir::Left, "porch", "Porch")};
   OrderedMap<BranchList> keyOnBox;
   keyOnBox.put("key", {branchAlways({set({"box_open"}), give("torn_b")})});
   hall.hotspots = {
@@ -39,7 +39,7 @@ CaseDefinition smallCase() {
 
   Scene study;
   study.name = "Study";
-  study.exits = {makeExit("back", "hall", "Hall")};
+  study.exits = {makeExit(ExitDir::Back, "hall", "Hall")};
   study.hotspots = {makeExitHotspot("hatch", "Hatch", box, "vault", {"safe_open"})};
   game.scenes.put("study", study);
   for (const char* id : {"vault", "porch", "attic"}) game.scenes.put(id, Scene{});

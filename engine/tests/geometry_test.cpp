@@ -101,10 +101,10 @@ TEST(DistanceToPolygon, IsZeroInsideElseTheNearestEdge) {
 // ─── Hit testing ─────────────────────────────────────────────────────────────────────────────────
 
 TEST(ExitRegion, KnowsTheThreeDirections) {
-  EXPECT_EQ(exitRegion("left"), (Box{0, 0.18, 0.075, 0.82}));
-  EXPECT_EQ(exitRegion("right"), (Box{0.925, 0.18, 1, 0.82}));
-  EXPECT_EQ(exitRegion("back"), (Box{0.3, 0.925, 0.7, 1}));
-  EXPECT_EQ(exitRegion("up"), std::nullopt);
+  EXPECT_EQ(exitRegion(ExitDir::Left), (Box{0, 0.18, 0.075, 0.82}));
+  EXPECT_EQ(exitRegion(ExitDir::Right), (Box{0.925, 0.18, 1, 0.82}));
+  EXPECT_EQ(exitRegion(ExitDir::Back), (Box{0.3, 0.925, 0.7, 1}));
+  EXPECT_EQ(named<ExitDir>("up"), std::nullopt);
 }
 
 class HitTestTest : public ::testing::Test {
@@ -112,7 +112,7 @@ class HitTestTest : public ::testing::Test {
   // Exits on every side; a cabinet reaching into the left strip; a lamp over the cabinet's corner;
   // a safe behind a painting that only appears once the painting was moved.
   CaseDefinition game = roomCase(
-      {makeExit("left", "hall", "Hall"), makeExit("right", "study", "Study"), makeExit("back", "porch", "Porch")},
+      {makeExit(ExitDir::Left, "hall", "Hall"), makeExit(ExitDir::Right, "study", "Study"), makeExit(ExitDir::Back, "porch", "Porch")},
       {makeHotspot("cabinet", "Cabinet", rectShape(0, 30, 40, 60)),
        makeHotspot("lamp", "Lamp", rectShape(30, 20, 50, 40)),
        makeHotspot("safe", "Safe", rectShape(60, 20, 80, 40), {}, {}, {"painting_moved"}),
@@ -127,17 +127,17 @@ TEST_F(HitTestTest, FindsExitsFirstThenTheEarliestVisibleHotspot) {
     std::optional<Hit> hit;
   };
   const std::vector<Case> cases{
-      {"left strip, right bound", {}, {0.075, 0.5}, Hit{"exit", "left"}},
-      {"just right of the left strip", {}, {0.076, 0.5}, Hit{"hotspot", "cabinet"}},
-      {"left strip, top bound", {}, {0.01, 0.18}, Hit{"exit", "left"}},
-      {"right strip, corner", {}, {0.925, 0.82}, Hit{"exit", "right"}},
-      {"back band, top bound", {}, {0.5, 0.925}, Hit{"exit", "back"}},
+      {"left strip, right bound", {}, {0.075, 0.5}, Hit{HitKind::Exit, "left"}},
+      {"just right of the left strip", {}, {0.076, 0.5}, Hit{HitKind::Hotspot, "cabinet"}},
+      {"left strip, top bound", {}, {0.01, 0.18}, Hit{HitKind::Exit, "left"}},
+      {"right strip, corner", {}, {0.925, 0.82}, Hit{HitKind::Exit, "right"}},
+      {"back band, top bound", {}, {0.5, 0.925}, Hit{HitKind::Exit, "back"}},
       {"below the right strip", {}, {0.95, 0.9}, std::nullopt},
-      {"exit over a hotspot", {}, {0.05, 0.4}, Hit{"exit", "left"}},
-      {"two hotspots overlap", {}, {0.35, 0.35}, Hit{"hotspot", "cabinet"}},
-      {"only the later one", {}, {0.35, 0.25}, Hit{"hotspot", "lamp"}},
-      {"hidden hotspot", {}, {0.7, 0.3}, Hit{"hotspot", "painting"}},
-      {"shown hotspot", {"painting_moved"}, {0.7, 0.3}, Hit{"hotspot", "safe"}},
+      {"exit over a hotspot", {}, {0.05, 0.4}, Hit{HitKind::Exit, "left"}},
+      {"two hotspots overlap", {}, {0.35, 0.35}, Hit{HitKind::Hotspot, "cabinet"}},
+      {"only the later one", {}, {0.35, 0.25}, Hit{HitKind::Hotspot, "lamp"}},
+      {"hidden hotspot", {}, {0.7, 0.3}, Hit{HitKind::Hotspot, "painting"}},
+      {"shown hotspot", {"painting_moved"}, {0.7, 0.3}, Hit{HitKind::Hotspot, "safe"}},
       {"empty wall", {}, {0.5, 0.7}, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -146,11 +146,9 @@ TEST_F(HitTestTest, FindsExitsFirstThenTheEarliestVisibleHotspot) {
   }
 }
 
-TEST_F(HitTestTest, ExitsFollowListOrderAndUnknownDirectionsHaveNoRegion) {
-  CaseDefinition twoLefts = roomCase({makeExit("sideways", "attic", "Attic"), makeExit("left", "hall", "Hall"),
-                                      makeExit("left", "cellar", "Cellar")},
-                                     {});
-  EXPECT_EQ(hitTest(twoLefts, inRoom(), {0.05, 0.5}), (Hit{"exit", "left"}));
+TEST_F(HitTestTest, ExitsFollowListOrder) {
+  CaseDefinition twoLefts = roomCase({makeExit(ExitDir::Left, "hall", "Hall"), makeExit(ExitDir::Left, "cellar", "Cellar")}, {});
+  EXPECT_EQ(hitTest(twoLefts, inRoom(), {0.05, 0.5}), (Hit{HitKind::Exit, "left"}));
   EXPECT_EQ(hitTest(twoLefts, inRoom(), {0.5, 0.5}), std::nullopt);
 }
 
@@ -167,7 +165,7 @@ TEST_F(HitTestTest, FocusOrderReadsTopToBottomThenLeftToRightAndSkipsHiddenHotsp
   // list order, once the painting was moved.
   const auto ids = [](const std::vector<FocusStop>& stops) {
     std::vector<std::string> out;
-    for (const FocusStop& s : stops) out.push_back(s.kind + ":" + s.id);
+    for (const FocusStop& s : stops) out.push_back(std::string(nameOf(s.kind)) + ":" + s.id);
     return out;
   };
   EXPECT_EQ(ids(focusOrder(game, inRoom(), "room")),
@@ -181,12 +179,10 @@ TEST_F(HitTestTest, FocusOrderReadsTopToBottomThenLeftToRightAndSkipsHiddenHotsp
 }
 
 TEST(FocusOrder, ListsOnlyExitsThatCanBeHit) {
-  const CaseDefinition game = roomCase({makeExit("sideways", "attic", "Attic"), makeExit("left", "hall", "Hall"),
-                                        makeExit("left", "cellar", "Cellar")},
-                                       {});
+  const CaseDefinition game = roomCase({makeExit(ExitDir::Left, "hall", "Hall"), makeExit(ExitDir::Left, "cellar", "Cellar")}, {});
   const std::vector<FocusStop> stops = focusOrder(game, inRoom(), "room");
   ASSERT_EQ(stops.size(), 1u);
-  EXPECT_EQ(stops[0], (FocusStop{"exit", "left", {0.0375, 0.5}}));
+  EXPECT_EQ(stops[0], (FocusStop{HitKind::Exit, "left", {0.0375, 0.5}}));
 }
 
 // ─── The scene view's pointer ────────────────────────────────────────────────────────────────────
@@ -199,7 +195,7 @@ constexpr double kFinger = 24;
 TEST(HitStage, ArrowsUnzoomedThenZoomedHotspotsThenTheFingersReach) {
   // A small lamp (40 × 30 px) and a big rug that overlaps it; an exit to the right; a shelf under
   // the right edge; two small hotspots a finger can both reach.
-  const CaseDefinition game = roomCase({makeExit("right", "hall", "Hall")},
+  const CaseDefinition game = roomCase({makeExit(ExitDir::Right, "hall", "Hall")},
                                        {makeHotspot("lamp", "Lamp", rectShape(45, 20, 55, 30)),
                                         makeHotspot("rug", "Rug", rectShape(20, 25, 80, 60)),
                                         makeHotspot("shelf", "Shelf", rectShape(90, 40, 100, 60)),
@@ -212,25 +208,25 @@ TEST(HitStage, ArrowsUnzoomedThenZoomedHotspotsThenTheFingersReach) {
     std::optional<Hit> hit;
   };
   const std::vector<Case> cases{
-      {"a point on the lamp", unzoomed(200, 70), 0, Hit{"hotspot", "lamp"}},
-      {"where lamp and rug overlap, the earlier one", unzoomed(200, 85), 0, Hit{"hotspot", "lamp"}},
-      {"a tap 20 px above the lamp reaches it", unzoomed(200, 40), kFinger, Hit{"hotspot", "lamp"}},
+      {"a point on the lamp", unzoomed(200, 70), 0, Hit{HitKind::Hotspot, "lamp"}},
+      {"where lamp and rug overlap, the earlier one", unzoomed(200, 85), 0, Hit{HitKind::Hotspot, "lamp"}},
+      {"a tap 20 px above the lamp reaches it", unzoomed(200, 40), kFinger, Hit{HitKind::Hotspot, "lamp"}},
       {"the same spot with the mouse hits nothing", unzoomed(200, 40), 0, std::nullopt},
       {"a tap 30 px above the lamp is out of reach", unzoomed(200, 30), kFinger, std::nullopt},
-      {"the exit arrow beats a hotspot under it", unzoomed(372, 150), 0, Hit{"exit", "right"}},
-      {"on the rug", unzoomed(120, 150), 0, Hit{"hotspot", "rug"}},
+      {"the exit arrow beats a hotspot under it", unzoomed(372, 150), 0, Hit{HitKind::Exit, "right"}},
+      {"on the rug", unzoomed(120, 150), 0, Hit{HitKind::Hotspot, "rug"}},
       // The right region starts at x 370; the arrow's box (364.5..378.5) widened by 10.5 reaches 354.
-      {"inside the widened arrow box", unzoomed(355, 150), 0, Hit{"exit", "right"}},
+      {"inside the widened arrow box", unzoomed(355, 150), 0, Hit{HitKind::Exit, "right"}},
       {"just outside the widened arrow box", unzoomed(353, 150), 0, std::nullopt},
-      {"inside the region, far from the arrow", unzoomed(395, 60), 0, Hit{"exit", "right"}},
+      {"inside the region, far from the arrow", unzoomed(395, 60), 0, Hit{HitKind::Exit, "right"}},
       {"above the region and the arrow", unzoomed(395, 50), 0, std::nullopt},
       // At scale 2 the lamp's top edge is at stage y 120; 20 px above it is 100.
-      {"the reach is measured in zoomed pixels", zoomedTwice({0, 0}, {400, 100}), kFinger, Hit{"hotspot", "lamp"}},
+      {"the reach is measured in zoomed pixels", zoomedTwice({0, 0}, {400, 100}), kFinger, Hit{HitKind::Hotspot, "lamp"}},
       // The box point (200, 150) is the middle of the frame; on the stage it is x 760 of 800, where
       // the exit region would lie on the photo: regions only count unzoomed.
-      {"zoomed in, a hotspot under the photo's right edge", zoomedTwice({200, 150}, {760, 300}), 0, Hit{"hotspot", "shelf"}},
+      {"zoomed in, a hotspot under the photo's right edge", zoomedTwice({200, 150}, {760, 300}), 0, Hit{HitKind::Hotspot, "shelf"}},
       // x 100: 20 px right of "far" (ends at 80) and 4 px left of "near" (starts at 104).
-      {"of two hotspots in reach the nearer wins", unzoomed(100, 20), kFinger, Hit{"hotspot", "near"}},
+      {"of two hotspots in reach the nearer wins", unzoomed(100, 20), kFinger, Hit{HitKind::Hotspot, "near"}},
       {"a stage without a size hits no hotspot", {{200, 70}, {400, 300}, {0, 0}, {0, 0}}, kFinger, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -241,14 +237,13 @@ TEST(HitStage, ArrowsUnzoomedThenZoomedHotspotsThenTheFingersReach) {
 
 TEST(HitStage, ArrowBoxesSitWhereTheChevronsAre) {
   // Anchors on a 400 × 300 box: left (25, 150), right (371.5, 150), back (200, 271.5).
-  EXPECT_EQ(exitArrowBox("left", 400, 300), (Box{7.5, 125.5, 42.5, 174.5}));
-  EXPECT_EQ(exitArrowBox("right", 400, 300), (Box{354, 125.5, 389, 174.5}));
-  const Box back = *exitArrowBox("back", 400, 300);
+  EXPECT_EQ(exitArrowBox(ExitDir::Left, 400, 300), (Box{7.5, 125.5, 42.5, 174.5}));
+  EXPECT_EQ(exitArrowBox(ExitDir::Right, 400, 300), (Box{354, 125.5, 389, 174.5}));
+  const Box back = exitArrowBox(ExitDir::Back, 400, 300);
   EXPECT_EQ(back.x0, 175.5);
   EXPECT_NEAR(back.y0, 255.4, 1e-9);
   EXPECT_EQ(back.x1, 224.5);
   EXPECT_EQ(back.y1, 289);
-  EXPECT_EQ(exitArrowBox("up", 400, 300), std::nullopt);
 }
 
 TEST(HitStage, OnlyVisibleHotspotsAndEqualReachKeepsListOrder) {
@@ -256,8 +251,8 @@ TEST(HitStage, OnlyVisibleHotspotsAndEqualReachKeepsListOrder) {
   const CaseDefinition game = roomCase({}, {makeHotspot("hidden", "Hidden", rectShape(10, 10, 15, 20), {}, {}, {"seen"}),
                                             makeHotspot("west", "West", rectShape(40, 10, 44, 20)),
                                             makeHotspot("east", "East", rectShape(56, 10, 60, 20))});
-  EXPECT_EQ(hitStage(game, inRoom(), unzoomed(200, 45), kFinger), (Hit{"hotspot", "west"}));
-  EXPECT_EQ(hitStage(game, inRoom({"seen"}), unzoomed(50, 45), 0), (Hit{"hotspot", "hidden"}));
+  EXPECT_EQ(hitStage(game, inRoom(), unzoomed(200, 45), kFinger), (Hit{HitKind::Hotspot, "west"}));
+  EXPECT_EQ(hitStage(game, inRoom({"seen"}), unzoomed(50, 45), 0), (Hit{HitKind::Hotspot, "hidden"}));
   EXPECT_EQ(hitStage(game, inRoom(), unzoomed(50, 45), 0), std::nullopt);
 }
 
@@ -280,7 +275,7 @@ TEST(AnchorPoint, AvoidsWhatAClickWouldHitInstead) {
   ASSERT_TRUE(anchor);
   EXPECT_NEAR((*anchor)[0], 0.2 + 0.4 * 7.5 / 33, 1e-12);
   EXPECT_NEAR((*anchor)[1], 0.3, 1e-12);
-  EXPECT_EQ(hitTest(game, inRoom(), *anchor), (Hit{"hotspot", "shelf"}));
+  EXPECT_EQ(hitTest(game, inRoom(), *anchor), (Hit{HitKind::Hotspot, "shelf"}));
 }
 
 TEST(AnchorPoint, EqualDistancesKeepGenerationOrder) {
@@ -297,11 +292,11 @@ TEST(AnchorPoint, FindsAPlaceInsideAConcaveShape) {
       roomCase({}, {makeHotspot("bench", "Bench", polyShape({{20, 20}, {50, 20}, {50, 50}, {80, 50}, {80, 80}, {20, 80}}))});
   const std::optional<Point> anchor = anchorPoint(game, inRoom(), "bench");
   ASSERT_TRUE(anchor);
-  EXPECT_EQ(hitTest(game, inRoom(), *anchor), (Hit{"hotspot", "bench"}));
+  EXPECT_EQ(hitTest(game, inRoom(), *anchor), (Hit{HitKind::Hotspot, "bench"}));
 }
 
 TEST(AnchorPoint, IsNoneWhenNothingCanBeClicked) {
-  const CaseDefinition game = roomCase({makeExit("left", "hall", "Hall")},
+  const CaseDefinition game = roomCase({makeExit(ExitDir::Left, "hall", "Hall")},
                                        {makeHotspot("mouse_hole", "Mouse hole", rectShape(1, 40, 6, 60)),
                                         makeHotspot("key", "Key", rectShape(40, 40, 50, 50), {}, {}, {"drawer_open"})});
   struct Case {
@@ -375,7 +370,7 @@ TEST(SolveLinearSystem, MismatchedSizesAreAFault) {
 
 TEST(GeometryJson, WritesBoxesAndHits) {
   EXPECT_EQ(toJson(Box{0, 0.18, 0.075, 0.82}).dump(), R"({"x0":0.0,"y0":0.18,"x1":0.075,"y1":0.82})");
-  EXPECT_EQ(toJson(Hit{"exit", "left"}).dump(), R"({"kind":"exit","id":"left"})");
+  EXPECT_EQ(toJson(Hit{HitKind::Exit, "left"}).dump(), R"({"kind":"exit","id":"left"})");
 }
 
 }  // namespace

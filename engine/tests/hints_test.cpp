@@ -21,7 +21,7 @@ Scene makeScene(std::string name, std::vector<Exit> exits, std::vector<Hotspot> 
 }
 
 Hotspot door(std::string id, BranchList click, Condition when = {}) {
-  return makeHotspot(std::move(id), "Door", rectShape(40, 20, 60, 80), std::move(click), {}, std::move(when), "exit");
+  return makeHotspot(std::move(id), "Door", rectShape(40, 20, 60, 80), std::move(click), {}, std::move(when), HotspotKind::Exit);
 }
 
 // The house:
@@ -36,20 +36,20 @@ CaseDefinition houseCase() {
   game.id = "hints";
   game.start.scene = "hall";
   Exit locked;
-  locked.dir = "left";
+  locked.dir = ExitDir::Left;
   locked.label = "Locked";
   locked.actions = {say("hall.locked")};
   game.scenes.put(
       "hall",
-      makeScene("hall", {makeExit("right", "study", "Study"), makeExit("back", "garden", "Garden"), locked},
+      makeScene("hall", {makeExit(ExitDir::Right, "study", "Study"), makeExit(ExitDir::Back, "garden", "Garden"), locked},
                 {makeHotspot("painting", "Painting", rectShape(10, 10, 30, 30), {branchAlways({goTo("vault")})}),
                  makeExitHotspot("study_door", "Study door", rectShape(70, 20, 85, 80), "study"),
                  door("cellar_door", {branchAlways({say("cellar.locked")}), branchAlways({goTo("cellar")})}),
                  door("gate", {branchIf({"gate_open"}, {say("gate.creaks"), goTo("shed"), goTo("attic")})})}));
-  game.scenes.put("study", makeScene("study", {makeExit("left", "attic", "Attic")},
+  game.scenes.put("study", makeScene("study", {makeExit(ExitDir::Left, "attic", "Attic")},
                                      {makeExitHotspot("panel", "Panel", rectShape(40, 40, 50, 50), "vault",
                                                       {"found_lever"})}));
-  game.scenes.put("garden", makeScene("garden", {makeExit("back", "attic", "Attic")},
+  game.scenes.put("garden", makeScene("garden", {makeExit(ExitDir::Back, "attic", "Attic")},
                                       {makeZoomHotspot("well", "Well", rectShape(40, 40, 60, 60), "well")}));
   for (const char* id : {"attic", "vault", "cellar", "well", "shed"}) {
     game.scenes.put(id, makeScene(id, {}, {makeHotspot("chest", "Chest", rectShape(40, 40, 60, 60))}));
@@ -77,19 +77,19 @@ TEST_F(HintsTest, EdgesAreExitsWithATargetThenDoorsByTheirFirstBranch) {
   // Not the left exit (no target), not the painting ("look"), not the cellar door (its goto is in
   // the second branch). The gate counts although "gate_open" is not set, by its first goto.
   EXPECT_EQ(toJson(sceneEdges(game, at("hall"), "hall")),
-            route({{"exit", "right", "study"},
-                   {"exit", "back", "garden"},
-                   {"hotspot", "study_door", "study"},
-                   {"hotspot", "gate", "shed"}}));
+            route({{HitKind::Exit, "right", "study"},
+                   {HitKind::Exit, "back", "garden"},
+                   {HitKind::Hotspot, "study_door", "study"},
+                   {HitKind::Hotspot, "gate", "shed"}}));
   EXPECT_EQ(toJson(sceneEdges(game, at("hall"), "garden")),
-            route({{"exit", "back", "attic"}, {"hotspot", "well", "well"}}));
+            route({{HitKind::Exit, "back", "attic"}, {HitKind::Hotspot, "well", "well"}}));
   EXPECT_TRUE(sceneEdges(game, at("hall"), "nowhere").empty());
 }
 
 TEST_F(HintsTest, HiddenDoorsAreNoEdgesEvenFarAway) {
-  EXPECT_EQ(toJson(sceneEdges(game, at("hall"), "study")), route({{"exit", "left", "attic"}}));
+  EXPECT_EQ(toJson(sceneEdges(game, at("hall"), "study")), route({{HitKind::Exit, "left", "attic"}}));
   EXPECT_EQ(toJson(sceneEdges(game, at("hall", {"found_lever"}), "study")),
-            route({{"exit", "left", "attic"}, {"hotspot", "panel", "vault"}}));
+            route({{HitKind::Exit, "left", "attic"}, {HitKind::Hotspot, "panel", "vault"}}));
 }
 
 // ─── Routes ──────────────────────────────────────────────────────────────────────────────────────
@@ -104,16 +104,16 @@ TEST_F(HintsTest, FindsTheShortestRoute) {
   const std::vector<Case> cases{
       {"already there", at("garden"), "garden", route({})},
       // The right exit is recorded first, then the study door overwrites it.
-      {"exit and door to one scene", at("hall"), "study", route({{"hotspot", "study_door", "study"}})},
+      {"exit and door to one scene", at("hall"), "study", route({{HitKind::Hotspot, "study_door", "study"}})},
       // The study is queued before the garden, so the attic is reached through the study.
       {"equal lengths, first in queue", at("hall"), "attic",
-       route({{"hotspot", "study_door", "study"}, {"exit", "left", "attic"}})},
-      {"through a zoom", at("hall"), "well", route({{"exit", "back", "garden"}, {"hotspot", "well", "well"}})},
-      {"through a door whose branch is not open yet", at("hall"), "shed", route({{"hotspot", "gate", "shed"}})},
+       route({{HitKind::Hotspot, "study_door", "study"}, {HitKind::Exit, "left", "attic"}})},
+      {"through a zoom", at("hall"), "well", route({{HitKind::Exit, "back", "garden"}, {HitKind::Hotspot, "well", "well"}})},
+      {"through a door whose branch is not open yet", at("hall"), "shed", route({{HitKind::Hotspot, "gate", "shed"}})},
       {"only a look hotspot leads there", at("hall"), "vault", std::nullopt},
       {"only a second branch leads there", at("hall"), "cellar", std::nullopt},
       {"a far door shown by a flag", at("hall", {"found_lever"}), "vault",
-       route({{"hotspot", "study_door", "study"}, {"hotspot", "panel", "vault"}})},
+       route({{HitKind::Hotspot, "study_door", "study"}, {HitKind::Hotspot, "panel", "vault"}})},
       {"no way back from a dead end", at("attic"), "hall", std::nullopt},
       {"no such scene", at("hall"), "nowhere", std::nullopt},
   };
@@ -140,20 +140,20 @@ TEST_F(HintsTest, PointsAtTheNearestTarget) {
   };
   const std::vector<Case> cases{
       {"2 steps, then 1 step", {hintAt({}, {{"attic", "chest"}, {"garden", "chest"}})}, at("hall"),
-       HintSpot{"hall", "exit", "back"}},
+       HintSpot{"hall", HitKind::Exit, "back"}},
       {"equal steps, first target", {hintAt({}, {{"study", "chest"}, {"garden", "chest"}})}, at("hall"),
-       HintSpot{"hall", "hotspot", "study_door"}},
+       HintSpot{"hall", HitKind::Hotspot, "study_door"}},
       {"equal steps, other order", {hintAt({}, {{"garden", "chest"}, {"study", "chest"}})}, at("hall"),
-       HintSpot{"hall", "exit", "back"}},
+       HintSpot{"hall", HitKind::Exit, "back"}},
       {"only an unreachable target", {hintAt({}, {{"vault", "chest"}})}, at("hall"), std::nullopt},
       {"unreachable target skipped", {hintAt({}, {{"vault", "chest"}, {"attic", "chest"}})}, at("hall"),
-       HintSpot{"hall", "hotspot", "study_door"}},
+       HintSpot{"hall", HitKind::Hotspot, "study_door"}},
       {"standing in the target's scene", {hintAt({}, {{"garden", "chest"}, {"hall", "painting"}})}, at("hall"),
-       HintSpot{"hall", "hotspot", "painting"}},
+       HintSpot{"hall", HitKind::Hotspot, "painting"}},
       {"a hidden target hotspot is still named", {hintAt({}, {{"study", "panel"}})}, at("study"),
-       HintSpot{"study", "hotspot", "panel"}},
+       HintSpot{"study", HitKind::Hotspot, "panel"}},
       {"the first hint that holds", {hintAt({"gate_open"}, {{"shed", "chest"}}), hintAt({}, {{"well", "chest"}})},
-       at("hall"), HintSpot{"hall", "exit", "back"}},
+       at("hall"), HintSpot{"hall", HitKind::Exit, "back"}},
       {"a hint that only speaks", {hintAt({}, {})}, at("hall"), std::nullopt},
       {"no hint holds", {hintAt({"solved"}, {{"garden", "chest"}})}, at("hall"), std::nullopt},
   };
@@ -165,9 +165,9 @@ TEST_F(HintsTest, PointsAtTheNearestTarget) {
 }
 
 TEST_F(HintsTest, WritesRoutesAndSpotsAsJson) {
-  EXPECT_EQ(toJson(RouteStep{"exit", "back", "garden"}).dump(), R"({"kind":"exit","id":"back","to":"garden"})");
+  EXPECT_EQ(toJson(RouteStep{HitKind::Exit, "back", "garden"}).dump(), R"({"kind":"exit","id":"back","to":"garden"})");
   EXPECT_EQ(toJson(std::vector<RouteStep>{}).dump(), "[]");
-  EXPECT_EQ(toJson(HintSpot{"hall", "hotspot", "painting"}).dump(), R"({"scene":"hall","kind":"hotspot","id":"painting"})");
+  EXPECT_EQ(toJson(HintSpot{"hall", HitKind::Hotspot, "painting"}).dump(), R"({"scene":"hall","kind":"hotspot","id":"painting"})");
 }
 
 }  // namespace

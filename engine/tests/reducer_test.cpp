@@ -101,7 +101,7 @@ class ReducerTest : public ::testing::Test {
 
 std::vector<std::string> trace(const std::vector<GameEvent>& events) {
   std::vector<std::string> out;
-  for (const auto& e : events) out.push_back(e.type + (e.key.empty() ? e.id.empty() ? "" : ":" + e.id : ":" + e.key));
+  for (const auto& e : events) out.push_back(std::string(nameOf(e.type)) + (e.key.empty() ? e.id.empty() ? "" : ":" + e.id : ":" + e.key));
   return out;
 }
 
@@ -146,10 +146,11 @@ TEST_F(ReducerTest, TicksAndOkPerCommand) {
       {"combine without a combo", Command::combine("key", "map"), {}, {"key", "map"}, 1, false},
       {"combine an item with itself", Command::combine("key", "key"), {}, {"key"}, 1, false},
       {"combine with an item not held", Command::combine("key", "coin"), {}, {"key"}, 0, false},
-      {"exit with a target", Command::exit("right"), {}, {}, 0, true},
-      {"exit without a target", Command::exit("left"), {}, {}, 1, true},
-      {"exit without target or actions", Command::exit("back"), {}, {}, 1, true},
-      {"exit in a direction the scene lacks", Command::exit("up"), {}, {}, 0, false},
+      {"exit with a target", Command::exit(ExitDir::Right), {}, {}, 0, true},
+      {"exit without a target", Command::exit(ExitDir::Left), {}, {}, 1, true},
+      {"exit without target or actions", Command::exit(ExitDir::Back), {}, {}, 1, true},
+      {"exit in a direction the scene lacks", commandFromJson(Json{{"type", "exit"}, {"dir", "up"}}), {}, {}, 0, false},
+      {"exit without a direction", commandFromJson(Json{{"type", "exit"}}), {}, {}, 0, false},
       {"goto a known scene", Command::goTo("c"), {}, {}, 0, true},
       {"goto the current scene", Command::goTo("a"), {}, {}, 0, true},
       {"goto an unknown scene", Command::goTo("zz"), {}, {}, 0, false},
@@ -168,7 +169,7 @@ TEST_F(ReducerTest, TicksAndOkPerCommand) {
 TEST_F(ReducerTest, RefusedRequestsChangeNothing) {
   GameState s = started();
   for (const auto& c : {Command::click("ghost"), Command::use("key", "lamp"), Command::combine("a", "b"),
-                        Command::exit("up"), Command::goTo("zz"), Command::goTo("a"), Command::puzzle("counter", 1)}) {
+                        commandFromJson(Json{{"type", "exit"}, {"dir", "up"}}), Command::goTo("zz"), Command::goTo("a"), Command::puzzle("counter", 1)}) {
     SCOPED_TRACE(toJson(c).dump());
     auto r = run(s, c);
     EXPECT_EQ(r.state, s);
@@ -224,14 +225,14 @@ TEST_F(ReducerTest, GiveAndRemoveAlwaysEmitTheirEvents) {
   ASSERT_EQ(r.events.size(), 4u);
   EXPECT_TRUE(r.events[0].added);
   EXPECT_FALSE(r.events[1].added);
-  EXPECT_EQ(r.events[2].type, "remove");
+  EXPECT_EQ(r.events[2].type, EventType::Remove);
   EXPECT_EQ(r.events[2].item, "map");
   EXPECT_EQ(r.events[3].item, "key");
   EXPECT_TRUE(r.state.inventory.empty());
 }
 
 TEST_F(ReducerTest, LeavingAppliesOnlySetAndUnset) {
-  auto r = run(with({"lit"}, {}), Command::exit("right"));
+  auto r = run(with({"lit"}, {}), Command::exit(ExitDir::Right));
   EXPECT_EQ(r.state.scene, "c");
   EXPECT_EQ(r.state.flags, std::vector<std::string>{"left_a"});
   EXPECT_TRUE(r.state.inventory.empty());
@@ -241,7 +242,7 @@ TEST_F(ReducerTest, LeavingAppliesOnlySetAndUnset) {
 }
 
 TEST_F(ReducerTest, ExitsTakeTheFirstOfADirectionAndIgnoreDoWithATarget) {
-  auto r = run(started(), Command::exit("right"));
+  auto r = run(started(), Command::exit(ExitDir::Right));
   EXPECT_EQ(r.events.front().id, "b");
   for (const auto& e : r.events) EXPECT_NE(e.key, "never");
 }
@@ -255,7 +256,7 @@ TEST_F(ReducerTest, FirstEntryEventsComeBetweenTheSurroundingActions) {
 }
 
 TEST_F(ReducerTest, SecondEntryRunsNoFirstEntryList) {
-  GameState s = run(started(), Command::exit("right")).state;
+  GameState s = run(started(), Command::exit(ExitDir::Right)).state;
   s = run(s, Command::goTo("b")).state;
   auto r = run(s, Command::goTo("a"));
   EXPECT_EQ(trace(r.events), std::vector<std::string>{"scene:a"});
@@ -275,7 +276,7 @@ TEST_F(ReducerTest, GotoActionToAnUnknownSceneMovesThereAnyway) {
   }());
   auto r = run(started(), Command::click("lamp"));
   EXPECT_EQ(r.state.scene, "nowhere");
-  EXPECT_FALSE(run(r.state, Command::exit("right")).ok);
+  EXPECT_FALSE(run(r.state, Command::exit(ExitDir::Right)).ok);
 }
 
 TEST_F(ReducerTest, PuzzleOpensOnceAndKeepsItsState) {
@@ -297,7 +298,7 @@ TEST_F(ReducerTest, PuzzleOutcomeEmitsItsEventThenRunsItsBranch) {
   EXPECT_TRUE(r.ok);
   EXPECT_EQ(r.state.ticks, s.ticks + 1);
   ASSERT_EQ(r.events.size(), 2u);
-  EXPECT_EQ(r.events[0].type, "outcome");
+  EXPECT_EQ(r.events[0].type, EventType::Outcome);
   EXPECT_EQ(r.events[0].outcome, "ten");
   EXPECT_EQ(trace({r.events[1]}), std::vector<std::string>{"end:done"});
   EXPECT_EQ(r.state.ended, "done");
@@ -372,20 +373,20 @@ TEST_F(ReducerTest, ClickWithAnItemInHand) {
   struct Case {
     const char* hotspot;
     const char* held;
-    const char* command;
+    CommandType command;
     bool keepsItem;
   };
   const GameState s = with({}, {"key"});
-  for (const Case& c : std::vector<Case>{{"lamp", "key", "use", false},
-                                         {"door", "key", "click", true},
-                                         {"lamp", "", "click", false},
-                                         {"lamp", "map", "click", false}}) {
+  for (const Case& c : std::vector<Case>{{"lamp", "key", CommandType::Use, false},
+                                         {"door", "key", CommandType::Click, true},
+                                         {"lamp", "", CommandType::Click, false},
+                                         {"lamp", "map", CommandType::Click, false}}) {
     SCOPED_TRACE(std::string(c.hotspot) + " " + c.held);
     auto click = clickWithItem(game, s, c.hotspot, c.held);
     ASSERT_TRUE(click);
     EXPECT_EQ(click->command.type, c.command);
     EXPECT_EQ(click->keepsItem, c.keepsItem);
-    if (click->command.type == "use") {
+    if (click->command.type == CommandType::Use) {
       EXPECT_EQ(click->command.item, "key");
     }
   }
@@ -421,7 +422,7 @@ TEST(EventJson, EachTypeCarriesItsFields) {
 }
 
 TEST(EventJson, ChangesTextWritesEveryEventAsItsDump) {
-  auto event = [](const char* type) {
+  auto event = [](EventType type) {
     GameEvent e;
     e.type = type;
     e.key = "k.\"1";
@@ -436,8 +437,7 @@ TEST(EventJson, ChangesTextWritesEveryEventAsItsDump) {
   };
   CommandResult r;
   r.ok = true;
-  for (const char* type : {"say", "journal", "give", "remove", "doc", "puzzle", "outcome", "hint", "end", "scene"})
-    r.events.push_back(event(type));
+  for (const auto& [type, name] : JsonNames<EventType>::table) r.events.push_back(event(type));
   r.state = newGameState();
   r.state.ticks = 4;
   const Json answer = Json::parse(toChangesText(r, newGameState()));

@@ -33,6 +33,16 @@ constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 // How many commands the hint follower may take before it counts as going round in circles.
 constexpr std::size_t kFollowLimit = 600;
 
+// The command that takes a hint's or a route's step: an exit arrow (its id the direction's name) or
+// a click on the hotspot.
+Command stepCommand(HitKind kind, const std::string& id) {
+  switch (kind) {
+    case HitKind::Exit: return Command::exit(named<ExitDir>(id).value());
+    case HitKind::Hotspot: return Command::click(id);
+  }
+  return Command::click(id);
+}
+
 // ─── 1. Plays ────────────────────────────────────────────────────────────────────────────────────
 
 // A game state and the puzzle whose view is open ("" for none). While a view is open the player
@@ -131,9 +141,9 @@ class Rules {
     // nothing reads them; dropping them keeps every copy of a state small
     step.play.state.log.clear();
     step.play.state.journal.clear();
-    step.play.open = command.type == "puzzle" ? from.open : "";
+    step.play.open = command.type == CommandType::Puzzle ? from.open : "";
     for (const auto& e : step.events)
-      if (e.type == "puzzle") step.play.open = e.id;
+      if (e.type == EventType::Puzzle) step.play.open = e.id;
     return step;
   }
 
@@ -180,14 +190,14 @@ class Rules {
     auto hotspots = visibleHotspots(game_, s);
     for (const Hotspot* h : hotspots)
       if (auto click = clickWithItem(game_, s, h->id, "")) out.push_back(click->command);
-    std::set<std::string> dirs;
+    std::set<ExitDir> dirs;
     for (const Exit& e : scene->exits)
       if (dirs.insert(e.dir).second) out.push_back(Command::exit(e.dir));
     for (const std::string& item : s.inventory)
       for (const Hotspot* h : hotspots) {
         if (!h->use.contains(item)) continue;
         auto click = clickWithItem(game_, s, h->id, item);
-        if (click && click->command.type == "use") out.push_back(click->command);
+        if (click && click->command.type == CommandType::Use) out.push_back(click->command);
       }
     for (std::size_t i = 0; i < s.inventory.size(); ++i)
       for (std::size_t j = i + 1; j < s.inventory.size(); ++j)
@@ -286,8 +296,8 @@ class HintFollower {
         m.gap = text + " points at no place that can be reached";
         return m;
       }
-      if (spot->kind == "exit") {
-        candidates.push_back(Command::exit(spot->id));
+      if (spot->kind == HitKind::Exit) {
+        candidates.push_back(stepCommand(spot->kind, spot->id));
       } else {
         if (!findVisibleHotspot(game, s, spot->id)) {
           m.gap = text + " points at " + spot->id + ", which is not there";
@@ -295,7 +305,7 @@ class HintFollower {
         }
         candidates.push_back(Command::click(spot->id));
         for (const auto& item : s.inventory)
-          if (auto click = clickWithItem(game, s, spot->id, item); click && click->command.type == "use")
+          if (auto click = clickWithItem(game, s, spot->id, item); click && click->command.type == CommandType::Use)
             candidates.push_back(click->command);
       }
     } else {
@@ -313,7 +323,7 @@ class HintFollower {
         auto step = rules_.apply(p, c);
         p = std::move(step.play);
         done.push_back(c);
-        if (!p.open.empty() && c.type != "puzzle") {
+        if (!p.open.empty() && c.type != CommandType::Puzzle) {
           for (const Json& input : solutionOf(p)) {
             Command in = Command::puzzle(p.open, input);
             auto fed = rules_.apply(p, in);
@@ -493,26 +503,26 @@ class Checker {
   // Notes which branch the command is about to run, and what its events showed.
   void markCommand(const Play& from, const Command& c, const Rules::Step& step) {
     const GameState& s = from.state;
-    if (c.type == "click" || c.type == "use") {
+    if (c.type == CommandType::Click || c.type == CommandType::Use) {
+      const bool click = c.type == CommandType::Click;
       const Hotspot* h = findVisibleHotspot(game_, s, c.hotspot);
       if (h) {
-        const BranchList* branches = c.type == "click" ? &h->click : h->use.find(c.item);
+        const BranchList* branches = click ? &h->click : h->use.find(c.item);
         if (branches)
           if (auto i = firstBranch(s, *branches))
-            mark((c.type == "click" ? "c:" : "u:") + s.scene + "/" + h->id + "/" + (c.type == "use" ? c.item + "/" : "") +
-                 std::to_string(*i));
+            mark((click ? "c:" : "u:") + s.scene + "/" + h->id + "/" + (click ? "" : c.item + "/") + std::to_string(*i));
       }
-    } else if (c.type == "combine") {
+    } else if (c.type == CommandType::Combine) {
       if (auto i = rules_.comboOf(c.a, c.b); i != kNone) mark("k:" + std::to_string(i));
     }
     for (const auto& e : step.events) {
-      if (e.type == "doc")
+      if (e.type == EventType::Doc)
         for (const auto& page : e.pages) markDocument(page);
-      if (e.type == "puzzle") {
+      if (e.type == EventType::Puzzle) {
         mark("p:" + e.id);
         if (const Puzzle* p = game_.puzzles.find(e.id)) markDocumentsIn(p->params);
       }
-      if (e.type == "outcome") {
+      if (e.type == EventType::Outcome) {
         mark("o:" + e.id + "/" + e.outcome);
         if (const Puzzle* p = game_.puzzles.find(e.id))
           if (const BranchList* on = p->on.find(e.outcome))
@@ -673,7 +683,7 @@ class Checker {
         const std::string at = sceneId + "/" + h->id + "/";
         if (auto i = firstBranch(s, h->click); i && wanted("c:" + at + std::to_string(*i), h->click[*i]))
           targets.emplace_back(sceneId, Command::click(h->id));
-        if (h->kind != "look") continue;
+        if (h->kind != HotspotKind::Look) continue;
         for (const auto& item : s.inventory)
           if (const BranchList* branches = h->use.find(item))
             if (auto i = firstBranch(s, *branches); i && wanted("u:" + at + item + "/" + std::to_string(*i), (*branches)[*i]))
@@ -684,7 +694,7 @@ class Checker {
     auto route = findRoute(game_, s, sceneId);
     if (!route) return {};
     std::vector<Command> out;
-    for (const RouteStep& step : *route) out.push_back(step.kind == "exit" ? Command::exit(step.id) : Command::click(step.id));
+    for (const RouteStep& step : *route) out.push_back(stepCommand(step.kind, step.id));
     out.push_back(command);
     return out;
   }
@@ -1008,13 +1018,17 @@ Json toJson(const Summary& summary) {
 }
 
 std::string describe(const Command& c) {
-  if (c.type == "click") return "click " + c.hotspot;
-  if (c.type == "use") return "use " + c.item + " on " + c.hotspot;
-  if (c.type == "combine") return "combine " + c.a + " and " + c.b;
-  if (c.type == "exit") return "exit " + c.dir;
-  if (c.type == "goto") return "go to " + c.scene;
-  if (c.type == "puzzle") return "enter " + c.input.dump() + " in " + c.id;
-  return c.type;
+  if (!c.type) return "";
+  switch (*c.type) {
+    case CommandType::Start: return "start";
+    case CommandType::Click: return "click " + c.hotspot;
+    case CommandType::Use: return "use " + c.item + " on " + c.hotspot;
+    case CommandType::Combine: return "combine " + c.a + " and " + c.b;
+    case CommandType::Exit: return "exit " + std::string(c.dir ? nameOf(*c.dir) : "");
+    case CommandType::Goto: return "go to " + c.scene;
+    case CommandType::Puzzle: return "enter " + c.input.dump() + " in " + c.id;
+  }
+  return "";
 }
 
 }  // namespace velmora::check

@@ -4,7 +4,7 @@
 //   1. Faults            CaseFault, the one exception type of the engine
 //   2. Basic values      Condition, Point, Polygon, OrderedMap
 //   3. Actions           Action, DocAction, Branch
-//   4. Scenes            Exit, Hotspot, Overlay, Scene, Transition
+//   4. Scenes            ExitDir, HotspotKind, Exit, Hotspot, Overlay, Scene, Transition
 //   5. Items             Item, ItemVariant, Combo
 //   6. Documents         TextBlock, Document
 //   7. Puzzles           Puzzle, Party
@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "velmora/engine/json.hpp"
+#include "velmora/engine/names.hpp"
 
 namespace velmora {
 
@@ -125,8 +126,34 @@ using BranchList = std::vector<Branch>;
 
 // ─── 4. Scenes ───────────────────────────────────────────────────────────────────────────────────
 
+// The edge an exit arrow sits on; each direction has a fixed screen region.
+enum class ExitDir { Left, Right, Back };
+
+template <>
+struct JsonNames<ExitDir> {
+  static constexpr std::array<std::pair<ExitDir, std::string_view>, 3> table{{
+      {ExitDir::Left, "left"},
+      {ExitDir::Right, "right"},
+      {ExitDir::Back, "back"},
+  }};
+  static_assert(completeTable(table));
+};
+
+// An object clicked or used with an item, a door to another scene, or the way into a close-up.
+enum class HotspotKind { Look, Exit, Zoom };
+
+template <>
+struct JsonNames<HotspotKind> {
+  static constexpr std::array<std::pair<HotspotKind, std::string_view>, 3> table{{
+      {HotspotKind::Look, "look"},
+      {HotspotKind::Exit, "exit"},
+      {HotspotKind::Zoom, "zoom"},
+  }};
+  static_assert(completeTable(table));
+};
+
 struct Exit {
-  std::string dir;  // "left", "right" or "back"
+  ExitDir dir = ExitDir::Left;
   std::optional<std::string> to;
   std::string label;
   ActionList actions;  // the key "do"; run only when there is no `to`
@@ -136,8 +163,8 @@ struct Hotspot {
   std::string id;
   std::string name;
   Polygon shape;
-  std::string kind = "look";  // "look", "exit" or "zoom"
-  Condition when;             // the key "if"
+  HotspotKind kind = HotspotKind::Look;
+  Condition when;  // the key "if"
   BranchList click;
   OrderedMap<BranchList> use;  // item id to branches
 };
@@ -446,10 +473,10 @@ Branch branchIf(Condition when, ActionList actions);
 Branch branchAlways(ActionList actions);
 
 Hotspot makeHotspot(std::string id, std::string name, Polygon shape, BranchList click = {},
-                    OrderedMap<BranchList> use = {}, Condition when = {}, std::string kind = "look");
+                    OrderedMap<BranchList> use = {}, Condition when = {}, HotspotKind kind = HotspotKind::Look);
 Hotspot makeExitHotspot(std::string id, std::string name, Polygon shape, std::string to, Condition when = {});
 Hotspot makeZoomHotspot(std::string id, std::string name, Polygon shape, std::string to);
-Exit makeExit(std::string dir, std::string to, std::string label);
+Exit makeExit(ExitDir dir, std::string to, std::string label);
 
 }  // namespace authoring
 }  // namespace velmora

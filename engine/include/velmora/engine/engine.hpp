@@ -6,6 +6,7 @@
 #include "velmora/engine/geometry.hpp"
 #include "velmora/engine/hints.hpp"
 #include "velmora/engine/json.hpp"
+#include "velmora/engine/names.hpp"
 #include "velmora/engine/puzzles.hpp"
 #include "velmora/engine/random.hpp"
 #include "velmora/engine/reducer.hpp"

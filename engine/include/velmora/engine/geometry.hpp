@@ -2,7 +2,7 @@
 // solver (the render library maps surfaces with it).
 //
 // Sections
-//   1. Values      Box, Hit, exitRegion
+//   1. Values      Box, HitKind, Hit, exitRegion
 //   2. Polygons    pointInPolygon, boundingBox, distanceToPolygon
 //   3. Scenes      hitTest, StagePoint, hitStage, anchorPoint, focusOrder
 //   4. Solver      solveLinearSystem
@@ -28,15 +28,27 @@ struct Box {
   bool operator==(const Box&) const = default;
 };
 
+// What a point, a focus stop or a hint's step is on: an exit arrow or a hotspot.
+enum class HitKind { Exit, Hotspot };
+
+template <>
+struct JsonNames<HitKind> {
+  static constexpr std::array<std::pair<HitKind, std::string_view>, 2> table{{
+      {HitKind::Exit, "exit"},
+      {HitKind::Hotspot, "hotspot"},
+  }};
+  static_assert(completeTable(table));
+};
+
 struct Hit {
-  std::string kind;  // "exit" or "hotspot"
-  std::string id;    // the exit's dir or the hotspot's id
+  HitKind kind = HitKind::Hotspot;
+  std::string id;  // the exit's dir or the hotspot's id
   bool operator==(const Hit&) const = default;
 };
 
-// The fixed screen region of an exit direction, bounds included; nullopt for an unknown direction.
+// The fixed screen region of an exit direction, bounds included.
 //   left [0, 0.18, 0.075, 0.82] · right [0.925, 0.18, 1, 0.82] · back [0.3, 0.925, 0.7, 1]
-std::optional<Box> exitRegion(const std::string& dir);
+Box exitRegion(ExitDir dir);
 
 Json toJson(const Box& box);
 Json toJson(const Hit& hit);
@@ -65,8 +77,8 @@ struct StagePoint {
 
 // The exit arrow's hit box in box pixels: the chevron's bounds widened by 10.5 px on every side.
 // The chevron's anchor is 25 px from the left edge ("left"), 28.5 px from the right ("right") or the
-// bottom ("back"), level with the centre of the exit's region; nullopt for an unknown direction.
-std::optional<Box> exitArrowBox(const std::string& dir, double width, double height);
+// bottom ("back"), level with the centre of the exit's region.
+Box exitArrowBox(ExitDir dir, double width, double height);
 
 // What the pointer is on, as the scene view asks on every move and tap: an exit of the current
 // scene whose arrow box or region (both unzoomed) holds the box point; else the first visible
@@ -86,13 +98,13 @@ std::optional<Point> anchorPoint(const CaseDefinition& game, const GameState& st
 // One stop of keyboard and screen-reader navigation: an exit (`id` its dir) or a visible hotspot,
 // with the centre of its outline's box (an exit's: of its region).
 struct FocusStop {
-  std::string kind;  // "exit" or "hotspot"
+  HitKind kind = HitKind::Hotspot;
   std::string id;
   Point centre{};
   bool operator==(const FocusStop&) const = default;
 };
 Json toJson(const FocusStop& stop);
-// The scene's exits with a region and its visible hotspots in reading order: by centre, in rows a
+// The scene's exits (the first of each direction) and its visible hotspots in reading order: by centre, in rows a
 // twentieth of the photo high from the top, each row left to right; ties keep exits first, then
 // list order. Empty for an unknown
 // scene. What a player may reach is exactly what hitTest can hit, so nothing hidden is listed.

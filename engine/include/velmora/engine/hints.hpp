@@ -10,20 +10,21 @@
 #include <vector>
 
 #include "velmora/engine/case.hpp"
+#include "velmora/engine/geometry.hpp"
 #include "velmora/engine/state.hpp"
 
 namespace velmora {
 
 struct RouteStep {
-  std::string kind;  // "exit" or "hotspot"
-  std::string id;    // exit dir or hotspot id
-  std::string to;    // the scene the step leads to
+  HitKind kind = HitKind::Hotspot;
+  std::string id;  // exit dir or hotspot id
+  std::string to;  // the scene the step leads to
   bool operator==(const RouteStep&) const = default;
 };
 
 struct HintSpot {
   std::string scene;  // where the marker is shown
-  std::string kind;   // "exit" or "hotspot"
+  HitKind kind = HitKind::Hotspot;
   std::string id;
   bool operator==(const HintSpot&) const = default;
 };

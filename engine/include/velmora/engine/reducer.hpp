@@ -1,8 +1,8 @@
 // Commands, events and the reducer: the only way a game moves forward.
 //
 // Sections
-//   1. Commands   Command and its JSON form
-//   2. Events     GameEvent and its JSON form
+//   1. Commands   CommandType, Command and its JSON form
+//   2. Events     EventType, GameEvent and its JSON form
 //   3. Reducer    CommandResult, applyCommand, startGame
 //   4. The hand   clickWithItem: the command a click becomes while an item is held
 //
@@ -24,15 +24,33 @@ namespace velmora {
 
 // ─── 1. Commands ─────────────────────────────────────────────────────────────────────────────────
 
-// One player request; `type` selects which fields matter:
+// What a player asks for; the type selects which fields of a Command matter:
 //   "start" · "click" hotspot · "use" item, hotspot · "combine" a, b · "exit" dir · "goto" scene ·
 //   "puzzle" id, input
+enum class CommandType { Start, Click, Use, Combine, Exit, Goto, Puzzle };
+
+template <>
+struct JsonNames<CommandType> {
+  static constexpr std::array<std::pair<CommandType, std::string_view>, 7> table{{
+      {CommandType::Start, "start"},
+      {CommandType::Click, "click"},
+      {CommandType::Use, "use"},
+      {CommandType::Combine, "combine"},
+      {CommandType::Exit, "exit"},
+      {CommandType::Goto, "goto"},
+      {CommandType::Puzzle, "puzzle"},
+  }};
+  static_assert(completeTable(table));
+};
+
+// One player request. A type or direction the page names outside the tables reads as nullopt: such
+// a command does nothing and answers ok false, as does an exit in a direction the scene lacks.
 struct Command {
-  std::string type;
+  std::optional<CommandType> type;
   std::string hotspot;
   std::string item;
   std::string a, b;
-  std::string dir;
+  std::optional<ExitDir> dir;
   std::string scene;
   std::string id;
   Json input;
@@ -41,23 +59,42 @@ struct Command {
   static Command click(std::string hotspot);
   static Command use(std::string item, std::string hotspot);
   static Command combine(std::string a, std::string b);
-  static Command exit(std::string dir);
+  static Command exit(ExitDir dir);
   static Command goTo(std::string scene);
   static Command puzzle(std::string id, Json input);
 };
 
-// Reads a command; fields of another type are ignored, a missing or non-string field reads as "".
-// Throws CaseFault when the value is not an object.
+// Reads a command; fields of another type are ignored, a missing or non-string field reads as ""
+// (nullopt for the type and the direction). Throws CaseFault when the value is not an object.
 Command commandFromJson(const Json& json);
 Json toJson(const Command& command);
 
 // ─── 2. Events ───────────────────────────────────────────────────────────────────────────────────
 
-// What happened; `type` selects the fields:
+// What happened; the type selects which fields of a GameEvent are written:
 //   "say" key · "journal" key · "give" item, added · "remove" item · "scene" id ·
 //   "doc" title, pages, caption · "puzzle" id · "outcome" id, outcome · "hint" · "end" id
+enum class EventType { Say, Journal, Give, Remove, Scene, Doc, Puzzle, Outcome, Hint, End };
+
+template <>
+struct JsonNames<EventType> {
+  static constexpr std::array<std::pair<EventType, std::string_view>, 10> table{{
+      {EventType::Say, "say"},
+      {EventType::Journal, "journal"},
+      {EventType::Give, "give"},
+      {EventType::Remove, "remove"},
+      {EventType::Scene, "scene"},
+      {EventType::Doc, "doc"},
+      {EventType::Puzzle, "puzzle"},
+      {EventType::Outcome, "outcome"},
+      {EventType::Hint, "hint"},
+      {EventType::End, "end"},
+  }};
+  static_assert(completeTable(table));
+};
+
 struct GameEvent {
-  std::string type;
+  EventType type = EventType::Say;
   std::string key;
   std::string item;
   bool added = false;

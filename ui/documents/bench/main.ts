@@ -3,6 +3,9 @@
 //
 //   ?show=doc:note1 | puzzle:backpack | casefile     one dialog, for a look or a screenshot
 //   ?bench=note5&scale=2&runs=10                      paint timings, in window.benchResult
+//   ?same=1&scales=0.5,2                              every document's raster painted on the page
+//                                                      and with the texture workers, the bytes that
+//                                                      differ per document in window.sameResult
 
 import '../../fonts/fonts.css';
 import '../../../runtime/platform/theme.css';
@@ -24,6 +27,7 @@ import { poolSize, textureWorker, TextureWorkers } from '../texture';
 declare global {
   interface Window {
     benchResult?: unknown;
+    sameResult?: unknown;
     galleryReady?: boolean;
   }
 }
@@ -106,9 +110,31 @@ async function bench(id: string, scale: number, runs: number): Promise<void> {
   };
 }
 
+function bytesOf(raster: Raster): Uint8ClampedArray {
+  return (raster.image as HTMLCanvasElement).getContext('2d')!.getImageData(0, 0, raster.width, raster.height).data;
+}
+
+async function same(scales: number[]): Promise<void> {
+  const env = { core: runtime.core, documents: runtime.game.documents };
+  const textures = new TextureWorkers(poolSize(), textureWorker);
+  const differing: Record<string, number> = {};
+  for (const [id, doc] of Object.entries(runtime.game.documents)) {
+    if (doc.photo) continue;
+    for (const scale of scales) {
+      const here = bytesOf(sheetRaster(id, scale, { ...env, cache: new RasterCache() }));
+      const there = bytesOf(await sheetRasterLater(id, scale, { ...env, cache: new RasterCache(), textures }));
+      let count = Math.abs(here.length - there.length);
+      for (let i = 0; i < Math.min(here.length, there.length); i++) if (here[i] !== there[i]) count++;
+      differing[`${id}@${scale}`] = count;
+    }
+  }
+  window.sameResult = { workers: !textures.broken, differing };
+}
+
 const target = document.getElementById('app')!;
 const benchId = query.get('bench');
-if (benchId) await bench(benchId, Number(query.get('scale') ?? 2), Number(query.get('runs') ?? 10));
+if (query.get('same')) await same((query.get('scales') ?? '0.5,2').split(',').map(Number));
+else if (benchId) await bench(benchId, Number(query.get('scale') ?? 2), Number(query.get('runs') ?? 10));
 else {
   const show = query.get('show') ?? 'doc:note1';
   mount(Harness, { target, props: { runtime, view: Gallery, props: { modal: modalOf(show) } } });

@@ -63,7 +63,8 @@ export class TextureWorkers {
   /** Paints the texture in bands, handing each to `put` as it arrives; settles when all are put. */
   paint(surface: unknown, w: number, h: number, scale: number, height: number, put: PutBand): Promise<void> {
     const workers = this.#ready();
-    const bands = bandsOf(height, workers.length);
+    // Two bands a worker: the first ones are put onto the canvas while the last ones are painted.
+    const bands = bandsOf(height, 2 * workers.length);
     const job = this.#next++;
     return new Promise((resolve, reject) => {
       this.#jobs.set(job, { left: bands.length, put, resolve, reject });

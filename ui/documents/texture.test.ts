@@ -2,7 +2,7 @@
 // where it belongs as it arrives, and what a fault or a worker that cannot start does.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { BandReply, BandRequest } from './texture';
-import { bandsOf, TextureWorkers } from './texture';
+import { bandsOf, IDLE_MS, TextureWorkers } from './texture';
 
 // A worker that answers each request with the band's rows filled with its first row's number,
 // or with what `answer` makes of it.
@@ -80,6 +80,24 @@ describe('TextureWorkers', () => {
     expect(put.sort((a, b) => a[0] - b[0])).toEqual([[0, 3, 0], [3, 3, 3], [6, 3, 6], [9, 1, 9]]);
     await textures.paint({ seed: 1 }, 10, 10, 1, 10, () => {});
     expect(workers).toHaveLength(2);
+  });
+
+  it('stops its workers after a while without a texture and starts new ones for the next', async () => {
+    vi.useFakeTimers();
+    try {
+      const { textures, workers } = pool(2);
+      await textures.paint({ seed: 1 }, 10, 10, 1, 10, () => {});
+      vi.advanceTimersByTime(IDLE_MS - 1);
+      await textures.paint({ seed: 1 }, 10, 10, 1, 10, () => {});
+      vi.advanceTimersByTime(IDLE_MS - 1);
+      expect([textures.running, workers.some((w) => w.terminated)]).toEqual([2, false]);
+      vi.advanceTimersByTime(1);
+      expect([textures.running, workers.every((w) => w.terminated)]).toEqual([0, true]);
+      await textures.paint({ seed: 1 }, 10, 10, 1, 10, () => {});
+      expect([textures.running, workers.length]).toEqual([2, 4]);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it('fails a texture with the fault a worker answers', async () => {

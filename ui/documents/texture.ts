@@ -3,7 +3,8 @@
 // row of a texture depends on its own row only, so the bands need no overlap and join into the
 // same bytes as one texture painted whole; each band is put onto the canvas as it arrives.
 //
-// The workers start on the first texture and stay for the page's life. Where a worker cannot
+// The workers start on the first texture and stop after a while without one: each holds a core
+// of its own (about 9 MiB a worker), which an idle page need not keep. Where a worker cannot
 // start (no workers, or a page that refuses them), the core on the page paints the texture.
 
 import type { PaperCore, PaperRows } from '$core';
@@ -41,6 +42,9 @@ interface Job {
   reject: (error: Error) => void;
 }
 
+/** How long the workers stay without a texture to paint. */
+export const IDLE_MS = 30_000;
+
 /** A pool of texture workers; `start` makes one worker. */
 export class TextureWorkers {
   readonly #start: () => Worker;
@@ -48,11 +52,17 @@ export class TextureWorkers {
   #workers: Worker[] | undefined;
   #broken = false;
   #next = 1;
+  #idle: ReturnType<typeof setTimeout> | undefined;
   readonly #jobs = new Map<number, Job>();
 
   constructor(size: number, start: () => Worker) {
     this.#size = Math.max(1, size);
     this.#start = start;
+  }
+
+  /** How many workers are running. */
+  get running(): number {
+    return this.#workers?.length ?? 0;
   }
 
   /** Whether the pool has failed to start a worker (its callers then paint on the page). */
@@ -62,6 +72,7 @@ export class TextureWorkers {
 
   /** Paints the texture in bands, handing each to `put` as it arrives; settles when all are put. */
   paint(surface: unknown, w: number, h: number, scale: number, height: number, put: PutBand): Promise<void> {
+    clearTimeout(this.#idle);
     const workers = this.#ready();
     // Two bands a worker: the first ones are put onto the canvas while the last ones are painted.
     const bands = bandsOf(height, 2 * workers.length);
@@ -91,22 +102,32 @@ export class TextureWorkers {
     const job = this.#jobs.get(reply.job);
     if (!job) return;
     if ('error' in reply) {
-      this.#jobs.delete(reply.job);
+      this.#done(reply.job);
       job.reject(new Error(reply.error));
       return;
     }
     job.put(new ImageData(new Uint8ClampedArray(reply.pixels), reply.width, reply.height), reply.first);
     if (--job.left === 0) {
-      this.#jobs.delete(reply.job);
+      this.#done(reply.job);
       job.resolve();
     }
+  }
+
+  #done(job: number): void {
+    this.#jobs.delete(job);
+    if (this.#jobs.size === 0) this.#idle = setTimeout(() => this.#stop(), IDLE_MS);
+  }
+
+  #stop(): void {
+    for (const worker of this.#workers ?? []) worker.terminate();
+    this.#workers = undefined;
   }
 
   #fail(error: Error): void {
     this.#broken = true;
     for (const job of this.#jobs.values()) job.reject(error);
     this.#jobs.clear();
-    for (const worker of this.#workers ?? []) worker.terminate();
+    this.#stop();
   }
 }
 

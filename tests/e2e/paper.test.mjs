@@ -22,10 +22,12 @@ after(async () => {
 test('the texture workers paint every document as the page does', async () => {
   const { page, context, errors } = await browser.open({ url: `${gallery.url}?same=1&scales=0.5,2` });
   await page.waitForFunction(() => window.sameResult !== undefined, null, { timeout: 120000 });
-  const { workers, differing } = await page.evaluate(() => window.sameResult);
+  const { bands, differing } = await page.evaluate(() => window.sameResult);
   await context.close();
   assert.deepEqual(errors, []);
-  assert.equal(workers, true, 'the workers started');
-  assert.ok(Object.keys(differing).length > 20, 'every painted document is compared');
+  const compared = Object.keys(differing).length;
+  assert.ok(compared > 20, 'every painted document is compared');
+  // most documents have a surface, and each texture comes back in several bands
+  assert.ok(bands > compared, `the workers painted the textures (${bands} bands)`);
   assert.deepEqual(Object.entries(differing).filter(([, count]) => count > 0), []);
 });

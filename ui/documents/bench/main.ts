@@ -116,7 +116,13 @@ function bytesOf(raster: Raster): Uint8ClampedArray {
 
 async function same(scales: number[]): Promise<void> {
   const env = { core: runtime.core, documents: runtime.game.documents };
-  const textures = new TextureWorkers(poolSize(), textureWorker);
+  // Bands that came back painted: a texture the page painted instead proves nothing.
+  let bands = 0;
+  const textures = new TextureWorkers(poolSize(), () => {
+    const worker = textureWorker();
+    worker.addEventListener('message', (event: MessageEvent<{ pixels?: ArrayBuffer }>) => void (event.data.pixels && bands++));
+    return worker;
+  });
   const differing: Record<string, number> = {};
   for (const [id, doc] of Object.entries(runtime.game.documents)) {
     if (doc.photo) continue;
@@ -128,7 +134,7 @@ async function same(scales: number[]): Promise<void> {
       differing[`${id}@${scale}`] = count;
     }
   }
-  window.sameResult = { workers: !textures.broken, differing };
+  window.sameResult = { bands, differing };
 }
 
 const target = document.getElementById('app')!;

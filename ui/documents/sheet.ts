@@ -49,7 +49,7 @@ export interface PatchMark {
 }
 export type Mark = LineMark | EllipseMark | RectMark | PatchMark;
 
-/** Paper parameters; only the line-drawing fields are read here, the rest is the core's. */
+/** Paper parameters; only the line-drawing fields and a preview's base colour are read here, the rest is the core's. */
 export interface Surface {
   seed: number;
   /** The paper colour before shading, red, green and blue in 0–255. */

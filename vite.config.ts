@@ -47,6 +47,12 @@ export default defineConfig({
   server: { fs: { allow: [here] } },
   // and Svelte itself resolves to its browser build (the server one never flushes effects)
   ...(process.env.VITEST ? { ssr: { resolve: { conditions: ['browser'] } } } : {}),
+  // the documents' paper texture workers (ui/documents/texture.ts) are module scripts, served
+  // flat from /assets/ like every other script
+  worker: {
+    format: 'es',
+    rollupOptions: { output: { entryFileNames: 'assets/[name]-[hash].js', chunkFileNames: 'assets/[name]-[hash].js', assetFileNames: 'assets/[name]-[hash][extname]' } },
+  },
   build: {
     outDir: join(here, 'build/web'),
     emptyOutDir: true,

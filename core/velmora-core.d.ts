@@ -106,6 +106,12 @@ export interface VelmoraCore extends PaperCore {
   optionOrder(puzzleId: string, question: number, count: number): string;
 }
 
+/** A band of a raster's rows. */
+export interface PaperRows {
+  first: number;
+  count: number;
+}
+
 /** A painted paper texture: RGBA bytes in row order, ready for `new ImageData(data, width)`. */
 export interface PaperTexture {
   width: number;
@@ -125,8 +131,9 @@ export interface PaperCore {
   /**
    * The same texture handed to `use` as an ImageData over the module's memory, valid only while
    * `use` runs (put it onto a canvas there); returns what `use` returns. Throws as paperTexture.
+   * With `rows`, only the raster rows from `first` on, `count` of them (clamped to the raster).
    */
-  paintPaper<T>(surface: unknown, w: number, h: number, scale: number, use: (image: ImageData) => T): T;
+  paintPaper<T>(surface: unknown, w: number, h: number, scale: number, use: (image: ImageData) => T, rows?: PaperRows): T;
   /** Multiplies each pixel's alpha of a stamp raster by the seeded roughness factor, in place. */
   roughStamp(data: Uint8ClampedArray, rough: number, seed: number): void;
   /** The edge of a w × h sheet for an `outline` record (absent: the plain rectangle). Throws on an unknown type. */

@@ -36,12 +36,23 @@ std::uint32_t seedFrom(double seed) {
 
 // ─── 1. PaperPixels ──────────────────────────────────────────────────────────────────────────────
 
+// A row number from JavaScript's number: whole and within 0 to the largest raster side.
+int rowIndex(double row) {
+  if (!(row > 0)) return 0;
+  return row >= kMaxPaperSide ? kMaxPaperSide : static_cast<int>(row);
+}
+
 class PaperPixels {
  public:
   // Paints the texture of a surface (JSON text); "" when done, else the fault.
   std::string paint(const std::string& surfaceJson, double w, double h, double scale) {
+    return paintRows(surfaceJson, w, h, scale, 0, kMaxPaperSide);
+  }
+
+  // The same for a band of rows [first, first + count) of the texture, clamped to the raster.
+  std::string paintRows(const std::string& surfaceJson, double w, double h, double scale, double first, double count) {
     try {
-      PaperImage image = paperTexture(Json::parse(surfaceJson), w, h, scale);
+      PaperImage image = paperTextureRows(Json::parse(surfaceJson), w, h, scale, rowIndex(first), rowIndex(count));
       width_ = image.width;
       height_ = image.height;
       bytes_ = std::move(image.rgba);
@@ -92,6 +103,7 @@ EMSCRIPTEN_BINDINGS(velmora_paper) {
   emscripten::class_<PaperPixels>("PaperPixels")
       .constructor<>()
       .function("paint", &PaperPixels::paint)
+      .function("paintRows", &PaperPixels::paintRows)
       .function("reserve", &PaperPixels::reserve)
       .function("roughen", &PaperPixels::roughen)
       .function("width", &PaperPixels::width)

@@ -139,11 +139,13 @@ Module['paperTexture'] = (surface, w, h, scale) => {
 
 // The same texture without the copy: `use` gets an ImageData over the module's own memory, valid
 // only while it runs (a canvas's putImageData copies it at once). A web view whose ImageData
-// refuses such a view gets a copy instead.
-Module['paintPaper'] = (surface, w, h, scale, use) => {
+// refuses such a view gets a copy instead. With `rows` ({first, count}) only that band of rows
+// is painted, and the ImageData holds just those rows.
+Module['paintPaper'] = (surface, w, h, scale, use, rows) => {
   const pixels = new Module.PaperPixels();
   try {
-    velmoraAnswer(pixels.paint(JSON.stringify(surface), w, h, scale));
+    const json = JSON.stringify(surface);
+    velmoraAnswer(rows ? pixels.paintRows(json, w, h, scale, rows.first, rows.count) : pixels.paint(json, w, h, scale));
     const view = pixels.view();
     const bytes = new Uint8ClampedArray(view.buffer, view.byteOffset, view.length);
     let image;

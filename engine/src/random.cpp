@@ -14,15 +14,19 @@ namespace velmora {
 
 // ─── 1. Generator ────────────────────────────────────────────────────────────────────────────────
 
+constexpr std::uint32_t kStep = 1831565813u;
+
 double SeededRandom::operator()() {
   // Every step wraps at 2^32, exactly as the browser's Math.imul version of the same generator, so
   // a document painted natively and on the web gets the same grain.
-  state_ += 1831565813u;
+  state_ += kStep;
   std::uint32_t z = state_;
   z = static_cast<std::uint32_t>((z ^ (z >> 15)) * (z | 1u));
   z ^= static_cast<std::uint32_t>(z + static_cast<std::uint32_t>((z ^ (z >> 7)) * (z | 61u)));
   return static_cast<double>(z ^ (z >> 14)) / 4294967296.0;
 }
+
+void SeededRandom::discard(std::uint64_t n) { state_ += static_cast<std::uint32_t>(n) * kStep; }
 
 // ─── 2. Draws ────────────────────────────────────────────────────────────────────────────────────
 

@@ -38,6 +38,18 @@ TEST(SeededRandom, SeedZeroStartsAsTheGoldenRatioSeed) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(zero(), golden()) << "draw " << i;
 }
 
+TEST(SeededRandom, DiscardSkipsAsManyDrawsAsItIsGiven) {
+  // 2^32 + 5 draws: the state runs once round its whole cycle and on by five.
+  for (const std::uint64_t n : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{1000}, (std::uint64_t{1} << 32) + 5}) {
+    SCOPED_TRACE(n);
+    SeededRandom skipped = seededRandom(0);
+    SeededRandom stepped = seededRandom(0);
+    skipped.discard(n);
+    for (std::uint64_t i = 0; i < n % (std::uint64_t{1} << 32); ++i) stepped();
+    EXPECT_EQ(skipped(), stepped());
+  }
+}
+
 TEST(SeededRandom, StaysInTheHalfOpenUnitInterval) {
   SeededRandom draw = seededRandom(7);
   for (int i = 0; i < 10000; ++i) {

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "velmora/engine/random.hpp"
 
@@ -108,28 +109,37 @@ double fastCos2Pi(double u) {
 
 constexpr std::size_t kExactUpFront = 4096;
 
+// A lattice keeps only its node rows [first, first + stored rows): those a band of pixel rows reads.
 struct Lattice {
   int w = 2, h = 2;
-  std::vector<std::uint32_t> draws;  // two per node, row order
+  int first = 0;                     // the first node row kept
+  std::vector<std::uint32_t> draws;  // two per kept node, row order
   std::vector<float> nodes;          // the gaussians of those draws, to single precision
   std::vector<double> exactNodes;    // a small lattice's exact gaussians, computed up front
 
+  std::size_t index(int x, int y) const {
+    return static_cast<std::size_t>(y - first) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+  }
   // A node exactly as the rule draws it.
   double exact(int x, int y) const {
-    const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+    const std::size_t i = index(x, y);
     return exactNodes.empty() ? boxMuller(draws[2 * i], draws[2 * i + 1]) : exactNodes[i];
   }
-  float at(int x, int y) const { return nodes[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)]; }
 };
 
-// A lattice of gaussian draws, filled in row order. The log and cosine of the library cost more
-// than the whole rest of a texture, so the nodes the pixel loop reads are computed by fastLog and
-// fastCos2Pi; the exact nodes are computed only for the few pixels that need them (see below).
-Lattice gaussianLattice(SeededRandom& draw, int w, int h) {
-  Lattice lattice{w, h, {}, {}, {}};
-  const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+// A lattice of gaussian draws, filled in row order, of which node rows [rowFirst, rowEnd) are
+// kept; the draws of the other rows are skipped, so `draw` ends after the whole lattice either way.
+// The log and cosine of the library cost more than the whole rest of a texture, so the nodes the
+// pixel loop reads are computed by fastLog and fastCos2Pi; the exact nodes are computed only for
+// the few pixels that need them (see below).
+Lattice gaussianLattice(SeededRandom& draw, int w, int h, int rowFirst, int rowEnd) {
+  Lattice lattice{w, h, rowFirst, {}, {}, {}};
+  const auto perRow = 2 * static_cast<std::uint64_t>(w);
+  const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(rowEnd - rowFirst);
+  draw.discard(perRow * static_cast<std::uint64_t>(rowFirst));
   lattice.draws.resize(2 * n);
   for (std::uint32_t& d : lattice.draws) d = static_cast<std::uint32_t>(draw() * kDrawScale);
+  draw.discard(perRow * static_cast<std::uint64_t>(h - rowEnd));
   lattice.nodes.resize(n);
   const std::uint32_t* d = lattice.draws.data();
   float* node = lattice.nodes.data();
@@ -139,7 +149,7 @@ Lattice gaussianLattice(SeededRandom& draw, int w, int h) {
     node[i] = static_cast<float>(std::sqrt(-2 * fastLog(u1)) * fastCos2Pi(d[2 * i + 1] / kDrawScale));
   }
   // The medium and coarse lattices are a few hundred nodes; every recomputed pixel reads them.
-  if (n <= kExactUpFront)
+  if (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) <= kExactUpFront)
     for (std::size_t i = 0; i < n; ++i) lattice.exactNodes.push_back(boxMuller(d[2 * i], d[2 * i + 1]));
   return lattice;
 }
@@ -204,7 +214,7 @@ class LatticeRows {
 
  private:
   void across(int row, std::vector<float>& out) const {
-    const float* nodes = &lattice_.nodes[static_cast<std::size_t>(row) * static_cast<std::size_t>(lattice_.w)];
+    const float* nodes = &lattice_.nodes[lattice_.index(0, row)];
     for (std::size_t x = 0; x < out.size(); ++x) {
       const float a = nodes[lo_[x]];
       out[x] = (a + (nodes[hi_[x]] - a) * t_[x]) * k_ + offset_;
@@ -287,7 +297,20 @@ struct Paper {
   double scale = 1;
 };
 
-Paper preparePaper(const Json& surface, double w, double h, double scale) {
+// The node rows of a lattice `nodes` high that pixel rows [first, end) of `pixels` read.
+std::pair<int, int> nodeRows(int first, int end, int pixels, int nodes) {
+  if (first >= end) return {0, 0};
+  return {tapAt(first, pixels, nodes).lo, tapAt(end - 1, pixels, nodes).hi + 1};
+}
+
+Lattice latticeFor(SeededRandom& draw, int w, int h, int first, int end, int pixels) {
+  const auto [rowFirst, rowEnd] = nodeRows(first, end, pixels, h);
+  return gaussianLattice(draw, w, h, rowFirst, rowEnd);
+}
+
+// Checks the size, reads the surface and draws the lattices for pixel rows [*first, *end), which
+// it clamps to the raster first.
+Paper preparePaper(const Json& surface, double w, double h, double scale, int& first, int& end) {
   checkSize(w, h, scale);
   Paper p;
   p.s = readSurface(surface);
@@ -295,12 +318,14 @@ Paper preparePaper(const Json& surface, double w, double h, double scale) {
   p.width = pixelSide(w, scale);
   p.height = pixelSide(h, scale);
   p.scale = scale;
+  first = std::clamp(first, 0, p.height);
+  end = std::clamp(end, first, p.height);
   const double cell = std::max(1.0, p.s.grainBlur * 1.4);
   const double fineW = std::max(2.0, std::round(w / cell)), fineH = std::max(2.0, std::round(h / cell));
   if (fineW * fineH > kMaxLatticeNodes) fault("paper raster is too large");
-  p.fine = gaussianLattice(draw, static_cast<int>(fineW), static_cast<int>(fineH));
-  p.medium = gaussianLattice(draw, static_cast<int>(w / 40) + 2, static_cast<int>(h / 40) + 2);
-  p.coarse = gaussianLattice(draw, static_cast<int>(w / 120) + 2, static_cast<int>(h / 120) + 2);
+  p.fine = latticeFor(draw, static_cast<int>(fineW), static_cast<int>(fineH), first, end, p.height);
+  p.medium = latticeFor(draw, static_cast<int>(w / 40) + 2, static_cast<int>(h / 40) + 2, first, end, p.height);
+  p.coarse = latticeFor(draw, static_cast<int>(w / 120) + 2, static_cast<int>(h / 120) + 2, first, end, p.height);
   p.theta = draw() * 2 * std::numbers::pi;
   p.cosTheta = std::cos(p.theta);
   p.sinTheta = std::sin(p.theta);
@@ -421,11 +446,17 @@ void fixDoubts(const Paper& p, RowBuffers& row, int py) {
 }  // namespace
 
 PaperImage paperTexture(const Json& surface, double w, double h, double scale) {
-  const Paper p = preparePaper(surface, w, h, scale);
+  return paperTextureRows(surface, w, h, scale, 0, kMaxPaperSide);
+}
+
+PaperImage paperTextureRows(const Json& surface, double w, double h, double scale, int firstRow, int rowCount) {
+  int first = std::clamp(firstRow, 0, kMaxPaperSide);
+  int end = first + std::clamp(rowCount, 0, kMaxPaperSide);
+  const Paper p = preparePaper(surface, w, h, scale, first, end);
   const Surface& s = p.s;
-  PaperImage image{p.width, p.height, {}};
+  PaperImage image{p.width, end - first, {}};
   const auto width = static_cast<std::size_t>(p.width);
-  image.rgba.resize(width * static_cast<std::size_t>(p.height) * 4);
+  image.rgba.resize(width * static_cast<std::size_t>(image.height) * 4);
   const Axis cols = axisTerms(p, true), rows = axisTerms(p, false);
   // The medium grain rides on the fine one: both are added into the noise row.
   LatticeRows fine(p.fine, p.width, p.height, s.grain, 0);
@@ -436,7 +467,7 @@ PaperImage paperTexture(const Json& surface, double w, double h, double scale) {
   const std::array<float, 3> strength{static_cast<float>(s.strength[0]), static_cast<float>(s.strength[1]), static_cast<float>(s.strength[2])};
   const float vignette = static_cast<float>(s.vignette);
 
-  for (int py = 0; py < p.height; ++py) {
+  for (int py = first; py < end; ++py) {
     const auto y = static_cast<std::size_t>(py);
     float* noise = row.noise.data();
     float* light = row.light.data();
@@ -479,7 +510,7 @@ PaperImage paperTexture(const Json& surface, double w, double h, double scale) {
     }
     roundRow(row, base, strength);
     fixDoubts(p, row, py);
-    std::memcpy(image.rgba.data() + y * width * 4, row.words.data(), width * 4);
+    std::memcpy(image.rgba.data() + (y - static_cast<std::size_t>(first)) * width * 4, row.words.data(), width * 4);
   }
   return image;
 }

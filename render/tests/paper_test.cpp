@@ -129,6 +129,42 @@ TEST(PaperTexture, EqualsTheRulesReadPixelByPixel) {
     std::size_t differing = 0;
     for (std::size_t i = 0; i < fast.rgba.size(); ++i) differing += fast.rgba[i] != reference.rgba[i];
     EXPECT_EQ(differing, 0u);
+    // Bands painted apart (of uneven heights, the last one running past the end) join into it.
+    std::vector<std::uint8_t> joined;
+    for (int first = 0, count = 1; first < fast.height; first += count, count = count * 3 + 1) {
+      const PaperImage band = paperTextureRows(c.surface, c.w, c.h, c.scale, first, count);
+      EXPECT_EQ(band.width, fast.width);
+      EXPECT_EQ(band.height, std::min(count, fast.height - first));
+      joined.insert(joined.end(), band.rgba.begin(), band.rgba.end());
+    }
+    EXPECT_EQ(joined, fast.rgba);
+  }
+}
+
+TEST(PaperTexture, BandsBeyondTheRasterAreClampedToIt) {
+  const Json surface = plainSurface();
+  const PaperImage whole = paperTexture(surface, 30, 20, 1);
+  const std::size_t row = 30 * 4;
+  struct Case {
+    const char* name;
+    int first, count;
+    int height;
+    std::size_t from;  // the first row of whole that the band shows
+  };
+  const std::vector<Case> cases{
+      {"starts above the raster", -5, 3, 3, 0},
+      {"runs past the end", 18, 100, 2, 18},
+      {"starts past the end", 25, 4, 0, 20},
+      {"no rows", 4, 0, 0, 4},
+      {"a negative count", 4, -2, 0, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PaperImage band = paperTextureRows(surface, 30, 20, 1, c.first, c.count);
+    EXPECT_EQ(band.width, 30);
+    ASSERT_EQ(band.height, c.height);
+    const auto start = whole.rgba.begin() + static_cast<std::ptrdiff_t>(c.from * row);
+    EXPECT_TRUE(std::equal(band.rgba.begin(), band.rgba.end(), start, start + static_cast<std::ptrdiff_t>(band.rgba.size())));
   }
 }
 

@@ -4,7 +4,9 @@
 //   title      navigation to an interactive title screen, median of 7 cold loads in fresh contexts
 //   hit test   the core's hit test of one point, over many calls in the page; and the scene view's
 //              whole hover path (one pointer move over the photo: hit test, hover and tooltip state)
-//   paper      painting the largest document's raster at scale 2 (the documents' paint bench page)
+//   paper      opening the largest document at scale 2 (the documents' paint bench page): the first
+//              painted sheet (its preview), the complete raster with its texture from the workers,
+//              and the raster painted all on the page
 //   memory     the PSS of Chromium's whole process tree with the game page at the title, after a
 //              round through every scene and document and after a second round, each against the
 //              same tree with only about:blank open (Linux: /proc)
@@ -14,9 +16,8 @@
 import { readFileSync, readdirSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { createServer } from 'vite';
 import { Expected, waitForTitle } from './drive.mjs';
-import { repo, startBrowser } from './support.mjs';
+import { repo, startBrowser, startGallery } from './support.mjs';
 
 const COLD_LOADS = 7;
 const HIT_CALLS = 20000;
@@ -110,22 +111,13 @@ async function paperPaint(browser, documents) {
   const [largest] = Object.entries(documents)
     .filter(([, doc]) => !doc.photo && !doc.crop)
     .sort(([, a], [, b]) => b.size[0] * b.size[1] - a.size[0] * a.size[1]);
-  const root = join(repo, 'ui/documents/bench');
-  const server = await createServer({
-    configFile: join(repo, 'vite.config.ts'),
-    root,
-    // silent: a request still in flight when the server closes is no fault of the figure
-    logLevel: 'silent',
-    server: { port: 0, host: '127.0.0.1', fs: { allow: [repo] }, watch: null },
-  });
-  await server.listen();
+  const { url, server } = await startGallery();
   try {
-    const { port } = server.httpServer.address();
-    const { page, context } = await browser.open({ url: `http://127.0.0.1:${port}/index.html?bench=${largest[0]}&scale=2&runs=12` });
+    const { page, context } = await browser.open({ url: `${url}?bench=${largest[0]}&scale=2&runs=12` });
     await page.waitForFunction(() => window.benchResult !== undefined, null, { timeout: 60000 });
     const result = await page.evaluate(() => window.benchResult);
     await context.close();
-    return { id: largest[0], size: largest[1].size, median: result.medianMs, texture: result.textureMedianMs };
+    return { id: largest[0], size: largest[1].size, ...result };
   } finally {
     await server.close();
   }
@@ -222,8 +214,13 @@ try {
   line(`hit test (core, one point, ${HIT_CALLS} calls)`, await coreHitTest(browser, living), 0.1);
   line(`hover on the photo (scene view, one pointer move, ${MOVES} moves)`, await sceneHover(browser, living), 0.1);
   const paper = await paperPaint(browser, expected.case.documents);
-  const note = `; the core's paper texture alone: ${ms(paper.texture)}`;
-  line(`paper raster of ${paper.id} (${paper.size.join(' × ')}) at scale 2, median`, paper.median, 40, note);
+  const sheet = `paper raster of ${paper.id} (${paper.size.join(' × ')}) at scale 2`;
+  line(`${sheet}, opening to the first painted sheet (the preview), median`, paper.firstPaintMedianMs, 40);
+  console.log(`${sheet}, opening to the complete raster with its texture from ${paper.workers} workers, median: ` +
+    `${ms(paper.completeMedianMs)} (the first opening, workers starting: ${ms(paper.coldCompleteMs)}; one band of the texture: ` +
+    `median ${ms(paper.bandMedianMs)}, slowest ${ms(paper.bandMaxMs)})`);
+  console.log(`${sheet}, all on the page as before the workers, median: ${ms(paper.medianMs)} ` +
+    `(the core's paper texture alone: ${ms(paper.textureMedianMs)})`);
   const memory = await pageMemory(browser, expected);
   const mib = (value) => `${value.toFixed(0)} MiB`;
   console.log(`page memory over about:blank (${mib(memory.base)}), Chromium's process tree: at the title ${mib(memory.title)} ` +

@@ -18,6 +18,21 @@ function chromiumPath() {
   throw new Error('no Chromium found on PATH (set VELMORA_CHROMIUM)');
 }
 
+// The documents' gallery and paint bench (ui/documents/bench) served by Vite on loopback: it runs
+// the painter outside the game page. Returns the page's address and the server to close.
+export async function startGallery() {
+  const { createServer } = await import('vite');
+  const server = await createServer({
+    configFile: join(repo, 'vite.config.ts'),
+    root: join(repo, 'ui/documents/bench'),
+    // silent: a request still in flight when the server closes is no fault of the page
+    logLevel: 'silent',
+    server: { port: 0, host: '127.0.0.1', fs: { allow: [repo] }, watch: null },
+  });
+  await server.listen();
+  return { url: `http://127.0.0.1:${server.httpServer.address().port}/index.html`, server };
+}
+
 // One server and one browser for a test file; `open` gives a fresh page per test.
 export async function startBrowser() {
   // VELMORA_WEB_ROOT serves another build of the pages (a trial build with stand-in media).

@@ -9,7 +9,8 @@
 
 import type { CaseDocument } from '$runtime/game/case';
 import type { PaperCore, PaperOutline } from '$core';
-import { pageRasters, type Raster, type RasterCache } from './raster';
+import { pageRasters, rasterScales, type Raster, type RasterCache } from './raster';
+import { pageTextures, paintHere, type PutBand, type TextureWorkers } from './texture';
 import { boundsOf, cropSource, FLAT_PAPER, sheetOf, type Mark, type Pt, type Sheet, type Surface } from './sheet';
 
 // ─── Canvases ────────────────────────────────────────────────────────────────────────────────────
@@ -20,6 +21,8 @@ export interface PaintEnv {
   /** A new canvas of a pixel size (the page's document by default). */
   canvas?: (width: number, height: number) => HTMLCanvasElement;
   cache?: RasterCache;
+  /** Where sheetRasterLater has its sheets' textures painted (the page's worker pool by default). */
+  textures?: TextureWorkers;
 }
 
 function newCanvas(env: PaintEnv, width: number, height: number): HTMLCanvasElement {
@@ -173,25 +176,60 @@ export function drawMark(ctx: CanvasRenderingContext2D, mark: Mark, scale: numbe
 
 /** A document painted as paper at a raster scale, with or without its overlay marks. */
 export function renderSheet(sheet: Sheet, scale: number, withOverlay: boolean, env: PaintEnv): HTMLCanvasElement {
+  const { canvas, ctx, put } = sheetCanvas(sheet, scale, env);
+  if (sheet.surface) paintHere(env.core, sheet.surface, sheet.size[0], sheet.size[1], scale, put);
+  drawSheet(ctx, sheet, scale, withOverlay, env);
+  return canvas;
+}
+
+/**
+ * The same sheet with its texture painted by `textures` meanwhile, band by band, or on the page
+ * where they cannot. Only the texture is painted elsewhere: everything over it is drawn here,
+ * once it is all in place, in the same order, so the pixels are renderSheet's.
+ */
+export async function renderSheetLater(
+  sheet: Sheet,
+  scale: number,
+  withOverlay: boolean,
+  env: PaintEnv,
+  textures: TextureWorkers | undefined,
+): Promise<HTMLCanvasElement> {
+  const { canvas, ctx, put } = sheetCanvas(sheet, scale, env);
   const [w, h] = sheet.size;
-  const canvas = newCanvas(env, pixels(w, scale), pixels(h, scale));
+  if (sheet.surface) {
+    if (textures && !textures.broken) {
+      await textures.paint(sheet.surface, w, h, scale, canvas.height, put).catch(() => paintHere(env.core, sheet.surface, w, h, scale, put));
+    } else paintHere(env.core, sheet.surface, w, h, scale, put);
+  }
+  drawSheet(ctx, sheet, scale, withOverlay, env);
+  return canvas;
+}
+
+function sheetCanvas(sheet: Sheet, scale: number, env: PaintEnv): { canvas: HTMLCanvasElement; ctx: CanvasRenderingContext2D; put: PutBand } {
+  const canvas = newCanvas(env, pixels(sheet.size[0], scale), pixels(sheet.size[1], scale));
   const ctx = context2d(canvas);
+  return { canvas, ctx, put: (image, first) => ctx.putImageData(image, 0, first) };
+}
+
+// Steps 2 to 5 of a sheet, over its texture (already on the canvas) or on a bare canvas; `paper`
+// fills a sheet with a surface whose texture is not there (a preview's).
+function drawSheet(ctx: CanvasRenderingContext2D, sheet: Sheet, scale: number, withOverlay: boolean, env: PaintEnv, paper?: string): void {
+  const [w, h] = sheet.size;
   const edge: PaperOutline = env.core.paperOutline(w, h, sheet.outline ?? null);
-  if (sheet.surface) env.core.paintPaper(sheet.surface, w, h, scale, (image) => ctx.putImageData(image, 0, 0));
   ctx.scale(scale, scale);
   ctx.save();
   tracePolygon(ctx, edge.points);
   ctx.clip();
-  if (sheet.surface) drawLines(ctx, paperLines(sheet.surface, w, h));
-  else {
-    ctx.fillStyle = FLAT_PAPER;
+  const flat = sheet.surface ? paper : FLAT_PAPER;
+  if (flat) {
+    ctx.fillStyle = flat;
     ctx.fillRect(0, 0, w, h);
   }
+  if (sheet.surface) drawLines(ctx, paperLines(sheet.surface, w, h));
   for (const mark of sheet.marks ?? []) drawMark(ctx, mark, scale, env);
   if (withOverlay) for (const mark of sheet.overlay ?? []) drawMark(ctx, mark, scale, env);
   ctx.restore();
   cutEdge(ctx, edge);
-  return canvas;
 }
 
 // Everything outside the edge goes, and the holes go through paper, marks and overlay alike.
@@ -223,17 +261,68 @@ export function sheetRaster(id: string, scale: number, env: PaintEnv): Raster {
     const sheet = sheetOf(env.documents, id);
     const source = sheet.crop ? cropSource(env.documents, sheet) : undefined;
     if (!source || !sheet.crop) return asRaster(renderSheet(sheet, scale, true, env));
-    const [w, h] = sheet.size;
-    const canvas = newCanvas(env, pixels(w, scale), pixels(h, scale));
-    const ctx = context2d(canvas);
-    const { minX, minY } = boundsOf(sheet.crop.outline);
-    ctx.scale(scale, scale);
-    ctx.translate(-minX, -minY);
-    tracePolygon(ctx, sheet.crop.outline);
-    ctx.clip();
-    // The source without its overlay: a torn piece shows the note's paper and text, not its tape.
-    const plain = cache.get(`${sheet.crop.of}#plain`, scale, () => asRaster(renderSheet(source, scale, false, env)));
-    ctx.drawImage(plain.image, 0, 0, source.size[0], source.size[1]);
-    return asRaster(canvas);
+    return cropRaster(sheet, source, () => cache.get(plainKey(sheet), scale, () => asRaster(renderSheet(source, scale, false, env))), scale, env);
   });
+}
+
+/**
+ * The same raster with the paper textures painted off the page's thread (sheetRaster's pixels,
+ * later): from the cache when it has one, else shared by every caller until it is painted.
+ */
+export function sheetRasterLater(id: string, scale: number, env: PaintEnv): Promise<Raster> {
+  const cache = env.cache ?? pageRasters;
+  const textures = 'textures' in env ? env.textures : pageTextures;
+  return cache.load(id, scale, async () => {
+    const sheet = sheetOf(env.documents, id);
+    const source = sheet.crop ? cropSource(env.documents, sheet) : undefined;
+    if (!source || !sheet.crop) return asRaster(await renderSheetLater(sheet, scale, true, env, textures));
+    const plain = await cache.load(plainKey(sheet), scale, async () => asRaster(await renderSheetLater(source, scale, false, env, textures)));
+    return cropRaster(sheet, source, () => plain, scale, env);
+  });
+}
+
+/**
+ * What a document shows while its raster at `scale` is painted: its raster at a lower scale when
+ * the cache has one, else its sheet at `previewScale` with the paper's base colour in place of
+ * the texture (lines, marks and edge as painted). Such a preview is not cached.
+ */
+export function previewRaster(id: string, scale: number, previewScale: number, env: PaintEnv): Raster {
+  const cache = env.cache ?? pageRasters;
+  const lower = rasterScales.filter((s) => s < scale).reverse();
+  for (const s of lower) {
+    const raster = cache.peek(id, s);
+    if (raster) return raster;
+  }
+  const sheet = sheetOf(env.documents, id);
+  const source = sheet.crop ? cropSource(env.documents, sheet) : undefined;
+  const flat = (paper: Sheet, withOverlay: boolean) => {
+    const { canvas, ctx } = sheetCanvas(paper, previewScale, env);
+    drawSheet(ctx, paper, previewScale, withOverlay, env, paper.surface && baseColour(paper.surface));
+    return asRaster(canvas);
+  };
+  if (!source || !sheet.crop) return flat(sheet, true);
+  return cropRaster(sheet, source, () => flat(source, false), previewScale, env);
+}
+
+function baseColour(surface: Surface): string {
+  const [r, g, b] = surface.base ?? [244, 241, 234];
+  return `rgb(${r}, ${g}, ${b})`;
+}
+
+// The source without its overlay: a torn piece shows the note's paper and text, not its tape.
+function plainKey(sheet: Sheet): string {
+  return `${sheet.crop!.of}#plain`;
+}
+
+function cropRaster(sheet: Sheet, source: Sheet, plain: () => Raster, scale: number, env: PaintEnv): Raster {
+  const [w, h] = sheet.size;
+  const canvas = newCanvas(env, pixels(w, scale), pixels(h, scale));
+  const ctx = context2d(canvas);
+  const { minX, minY } = boundsOf(sheet.crop!.outline);
+  ctx.scale(scale, scale);
+  ctx.translate(-minX, -minY);
+  tracePolygon(ctx, sheet.crop!.outline);
+  ctx.clip();
+  ctx.drawImage(plain().image, 0, 0, source.size[0], source.size[1]);
+  return asRaster(canvas);
 }

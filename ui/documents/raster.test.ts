@@ -3,8 +3,9 @@
 import { describe, expect, it } from 'vitest';
 import type { PaperCore } from '$core';
 import type { CaseDocument } from '$runtime/game/case';
-import { paperLines, sheetRaster, type PaintEnv } from './painter';
-import { RasterCache, rasterScaleFor, rasterScales } from './raster';
+import { paperLines, previewRaster, sheetRaster, sheetRasterLater, type PaintEnv } from './painter';
+import { previewScale, RasterCache, rasterScaleFor, rasterScales, type Raster } from './raster';
+import type { TextureWorkers } from './texture';
 
 // ─── A recording canvas ──────────────────────────────────────────────────────────────────────────
 
@@ -160,6 +161,100 @@ describe('sheetRaster', () => {
     ['no 2-D context', 'plain', env({ canvas: () => ({ getContext: () => null }) as unknown as HTMLCanvasElement }), '2d canvas is not available'],
   ])('fails for %s', (_name, id, e, message) => {
     expect(() => sheetRaster(id, 1, e)).toThrow(message);
+  });
+});
+
+describe('sheetRasterLater', () => {
+  const textured = (paints: number[]): PaperCore => ({ ...fakeCore(), paintPaper: (_s, _w, _h, scale, use) => (paints.push(scale), use({} as ImageData)) });
+
+  it('puts the bands of the pool, then draws the lines over them, as sheetRaster does', async () => {
+    const put: number[] = [];
+    const textures = {
+      broken: false,
+      paint: async (_s: unknown, _w: number, _h: number, _scale: number, height: number, band: (image: ImageData, first: number) => void) => {
+        put.push(height);
+        band({} as ImageData, 0);
+        band({} as ImageData, 100);
+      },
+    } as unknown as TextureWorkers;
+    const paints: number[] = [];
+    const later = env({ core: textured(paints), textures });
+    await sheetRasterLater('ruled', 2, later);
+    expect(put).toEqual([200]);
+    expect(paints).toEqual([]);
+    const now = env({ core: textured(paints) });
+    sheetRaster('ruled', 2, now);
+    // the same drawing, with one more put for the second band
+    expect(later.log.calls.filter((c) => c !== 'putImageData')).toEqual(now.log.calls.filter((c) => c !== 'putImageData'));
+    expect(later.log.calls.filter((c) => c === 'putImageData')).toHaveLength(2);
+  });
+
+  it.each([
+    ['a pool that fails', { broken: false, paint: () => Promise.reject(new Error('paper worker failed')) }],
+    ['a broken pool', { broken: true, paint: () => Promise.reject(new Error('asked all the same')) }],
+    ['no pool', undefined],
+  ])('paints the texture on the page with %s', async (_name, textures) => {
+    const paints: number[] = [];
+    const e = env({ core: textured(paints), textures: textures as TextureWorkers | undefined });
+    await sheetRasterLater('ruled', 1, e);
+    expect(paints).toEqual([1]);
+  });
+
+  it('paints once for every caller meanwhile and keeps the raster; a failed paint is tried again', async () => {
+    const cache = new RasterCache();
+    let paints = 0;
+    const raster: Raster = { width: 1, height: 1, image: {} as CanvasImageSource };
+    const paint = async () => (++paints, raster);
+    const [a, b] = await Promise.all([cache.load('x', 1, paint), cache.load('x', 1, paint)]);
+    expect([a, b, cache.peek('x', 1), cache.get('x', 1, () => raster)]).toEqual([raster, raster, raster, raster]);
+    expect(paints).toBe(1);
+    await expect(cache.load('y', 1, () => Promise.reject(new Error('no')))).rejects.toThrow('no');
+    expect(cache.peek('y', 1)).toBeUndefined();
+    await expect(cache.load('y', 1, paint)).resolves.toBe(raster);
+  });
+
+  it('crops a torn piece from its source painted later without the overlay', async () => {
+    const e = env({ textures: undefined });
+    await sheetRasterLater('piece', 1, e);
+    expect(e.sizes).toEqual([[200, 100], [60, 40]]);
+    expect(e.log.calls).not.toContain('ellipse');
+    expect(e.cache!.peek('note#plain', 1)).toBeDefined();
+  });
+});
+
+describe('previews', () => {
+  it.each([
+    ['a raster painted at once', [1000, 1000], 1, undefined],
+    ['a large raster: a quarter of its scale', [1000, 1656], 2, 0.5],
+    ['scale 1.5', [1000, 1656], 1.5, 0.25],
+    ['scale 1', [1000, 1656], 1, 0.25],
+    ['a huge sheet at scale 0.25', [8000, 8000], 0.25, 0.125],
+  ] as const)('%s', (_name, size, scale, preview) => {
+    expect(previewScale(size, scale, new RasterCache(), 'big')).toBe(preview);
+  });
+
+  it('needs none once the raster is cached', () => {
+    const cache = new RasterCache();
+    cache.get('big', 2, () => ({ width: 1, height: 1, image: {} as CanvasImageSource }));
+    expect(previewScale([1000, 1656], 2, cache, 'big')).toBeUndefined();
+  });
+
+  it('shows a sheet with a surface in its base colour, with its lines, edge and marks, uncached', () => {
+    const e = env({ documents: { ...documents, ruled: { ...documents.ruled!, surface: { ...documents.ruled!.surface!, base: [250, 240, 230] } } as CaseDocument } });
+    const preview = previewRaster('ruled', 2, 0.5, e);
+    expect(e.sizes).toEqual([[40, 50]]);
+    expect(preview.width).toBe(40);
+    expect(e.log.fills[0]).toBe('rgb(250, 240, 230)');
+    expect(e.log.calls).not.toContain('putImageData');
+    expect(e.log.calls.filter((c) => c === 'stroke')).toHaveLength(7);
+    expect(e.cache!.size).toBe(0);
+  });
+
+  it('shows a raster of the document already painted at a lower scale instead', () => {
+    const e = env();
+    const lower = sheetRaster('plain', 0.75, e);
+    sheetRaster('plain', 0.25, e);
+    expect(previewRaster('plain', 2, 0.5, e)).toBe(lower);
   });
 });
 

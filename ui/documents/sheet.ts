@@ -49,9 +49,11 @@ export interface PatchMark {
 }
 export type Mark = LineMark | EllipseMark | RectMark | PatchMark;
 
-/** Paper parameters; only the line-drawing fields are read here, the rest is the core's. */
+/** Paper parameters; only the line-drawing fields and a preview's base colour are read here, the rest is the core's. */
 export interface Surface {
   seed: number;
+  /** The paper colour before shading, red, green and blue in 0–255. */
+  base?: readonly [number, number, number];
   folds?: readonly (readonly [number, number, number, number])[];
   grid?: { step: number; offset: number; color: string; width: number };
   rules?: { start: number; step: number; color: string; width: number };

@@ -3,6 +3,9 @@
 //
 //   ?show=doc:note1 | puzzle:backpack | casefile     one dialog, for a look or a screenshot
 //   ?bench=note5&scale=2&runs=10                      paint timings, in window.benchResult
+//   ?same=1&scales=0.5,2                              every document's raster painted on the page
+//                                                      and with the texture workers, the bytes that
+//                                                      differ per document in window.sameResult
 
 import '../../fonts/fonts.css';
 import '../../../runtime/platform/theme.css';
@@ -17,12 +20,14 @@ import PhoneView from '$content/quorril/views/PhoneView.svelte';
 import Harness from '../../puzzles/testing/Harness.svelte';
 import { fontRoles as ROLES } from '$content/web/fonts';
 import Gallery from './Gallery.svelte';
-import { sheetRaster } from '../painter';
-import { RasterCache } from '../raster';
+import { previewRaster, sheetRaster, sheetRasterLater } from '../painter';
+import { previewScale, RasterCache, type Raster } from '../raster';
+import { poolSize, textureWorker, TextureWorkers } from '../texture';
 
 declare global {
   interface Window {
     benchResult?: unknown;
+    sameResult?: unknown;
     galleryReady?: boolean;
   }
 }
@@ -45,15 +50,21 @@ function modalOf(show: string): Modal {
   return { type: 'casefile' };
 }
 
-function bench(id: string, scale: number, runs: number): void {
+// Reading one pixel back waits for the canvas to finish drawing.
+function drawn(raster: Raster): void {
+  (raster.image as HTMLCanvasElement).getContext('2d')?.getImageData(0, 0, 1, 1);
+}
+
+async function bench(id: string, scale: number, runs: number): Promise<void> {
   const env = { core: runtime.core, documents: runtime.game.documents };
-  const times: number[] = [];
+  const sorted = (list: number[]) => [...list].sort((a, b) => a - b);
+  const median = (list: number[]) => sorted(list)[Math.floor(list.length / 2)]!;
+  // The page's way of painting before the workers: everything on the page, at once.
+  const onPage: number[] = [];
   for (let i = 0; i < runs; i++) {
     const start = performance.now();
-    const raster = sheetRaster(id, scale, { ...env, cache: new RasterCache() });
-    // Reading one pixel back waits for the canvas to finish drawing.
-    (raster.image as HTMLCanvasElement).getContext('2d')?.getImageData(0, 0, 1, 1);
-    times.push(performance.now() - start);
+    drawn(sheetRaster(id, scale, { ...env, cache: new RasterCache() }));
+    onPage.push(performance.now() - start);
   }
   const texture: number[] = [];
   const doc = runtime.game.documents[id] as unknown as { size: [number, number]; surface: unknown };
@@ -62,14 +73,74 @@ function bench(id: string, scale: number, runs: number): void {
     runtime.core.paperTexture(doc.surface, doc.size[0], doc.size[1], scale);
     texture.push(performance.now() - start);
   }
-  const sorted = (list: number[]) => [...list].sort((a, b) => a - b);
-  const median = (list: number[]) => sorted(list)[Math.floor(list.length / 2)]!;
-  window.benchResult = { id, scale, runs, medianMs: median(times), minMs: sorted(times)[0], textureMedianMs: median(texture), times };
+  // The Paper view's way: the preview at once, the raster with its texture from the workers.
+  const bands: number[] = [];
+  const textures = new TextureWorkers(poolSize(), () => {
+    const worker = textureWorker();
+    worker.addEventListener('message', (event: MessageEvent<{ ms?: number }>) => void (event.data.ms !== undefined && bands.push(event.data.ms)));
+    return worker;
+  });
+  const open = async () => {
+    const cache = new RasterCache();
+    const start = performance.now();
+    const preview = previewScale(doc.size, scale, cache, id);
+    if (preview !== undefined) drawn(previewRaster(id, scale, preview, { ...env, cache }));
+    const first = performance.now() - start;
+    drawn(await sheetRasterLater(id, scale, { ...env, cache, textures }));
+    return { first, complete: performance.now() - start };
+  };
+  const cold = await open();
+  bands.length = 0;
+  const opens: { first: number; complete: number }[] = [];
+  for (let i = 0; i < runs; i++) opens.push(await open());
+  window.benchResult = {
+    id,
+    scale,
+    runs,
+    medianMs: median(onPage),
+    minMs: sorted(onPage)[0],
+    textureMedianMs: median(texture),
+    times: onPage,
+    workers: poolSize(),
+    coldCompleteMs: cold.complete,
+    firstPaintMedianMs: median(opens.map((o) => o.first)),
+    completeMedianMs: median(opens.map((o) => o.complete)),
+    bandMedianMs: median(bands),
+    bandMaxMs: sorted(bands).at(-1),
+  };
+}
+
+function bytesOf(raster: Raster): Uint8ClampedArray {
+  return (raster.image as HTMLCanvasElement).getContext('2d')!.getImageData(0, 0, raster.width, raster.height).data;
+}
+
+async function same(scales: number[]): Promise<void> {
+  const env = { core: runtime.core, documents: runtime.game.documents };
+  // Bands that came back painted: a texture the page painted instead proves nothing.
+  let bands = 0;
+  const textures = new TextureWorkers(poolSize(), () => {
+    const worker = textureWorker();
+    worker.addEventListener('message', (event: MessageEvent<{ pixels?: ArrayBuffer }>) => void (event.data.pixels && bands++));
+    return worker;
+  });
+  const differing: Record<string, number> = {};
+  for (const [id, doc] of Object.entries(runtime.game.documents)) {
+    if (doc.photo) continue;
+    for (const scale of scales) {
+      const here = bytesOf(sheetRaster(id, scale, { ...env, cache: new RasterCache() }));
+      const there = bytesOf(await sheetRasterLater(id, scale, { ...env, cache: new RasterCache(), textures }));
+      let count = Math.abs(here.length - there.length);
+      for (let i = 0; i < Math.min(here.length, there.length); i++) if (here[i] !== there[i]) count++;
+      differing[`${id}@${scale}`] = count;
+    }
+  }
+  window.sameResult = { bands, differing };
 }
 
 const target = document.getElementById('app')!;
 const benchId = query.get('bench');
-if (benchId) bench(benchId, Number(query.get('scale') ?? 2), Number(query.get('runs') ?? 10));
+if (query.get('same')) await same((query.get('scales') ?? '0.5,2').split(',').map(Number));
+else if (benchId) await bench(benchId, Number(query.get('scale') ?? 2), Number(query.get('runs') ?? 10));
 else {
   const show = query.get('show') ?? 'doc:note1';
   mount(Harness, { target, props: { runtime, view: Gallery, props: { modal: modalOf(show) } } });

@@ -39,9 +39,12 @@ try {
     const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
     await open(page, `bench=${arg ?? 'note5'}&scale=${scaleArg ?? 2}&runs=12`);
     const result = await page.evaluate(() => window.benchResult);
+    const ms = (value) => `${value.toFixed(1)} ms`;
     console.log(
-      `paint ${result.id} at scale ${result.scale}: median ${result.medianMs.toFixed(1)} ms, best ${result.minMs.toFixed(1)} ms ` +
-        `(texture alone: median ${result.textureMedianMs.toFixed(1)} ms; goal: under 40 ms)`,
+      `paint ${result.id} at scale ${result.scale}, opened in the Paper view's way (${result.workers} texture workers): ` +
+        `first painted sheet (preview) ${ms(result.firstPaintMedianMs)}, raster complete ${ms(result.completeMedianMs)} ` +
+        `(first open, workers starting: ${ms(result.coldCompleteMs)}; bands: median ${ms(result.bandMedianMs)}, slowest ${ms(result.bandMaxMs)}); ` +
+        `all on the page: median ${ms(result.medianMs)} (texture alone ${ms(result.textureMedianMs)}); goal: under 40 ms`,
     );
   } else if (mode === 'fit') {
     // Every block of every document, in every language: what fitting left overflowing.

@@ -14,6 +14,8 @@ class SeededRandom {
  public:
   explicit SeededRandom(std::uint32_t seed) : state_(seed == 0 ? 2654435769u : seed) {}
   double operator()();
+  // Skips n numbers at once, as n calls would (each call only steps the state by a constant).
+  void discard(std::uint64_t n);
 
  private:
   std::uint32_t state_;

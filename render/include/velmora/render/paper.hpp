@@ -40,6 +40,11 @@ struct PaperImage {
 // the same bytes. Faults: a surface without `seed`, `base` or `grain`, or a bad size or scale.
 PaperImage paperTexture(const Json& surface, double w, double h, double scale);
 
+// Rows [firstRow, firstRow + rowCount) of that texture, clamped to the raster: byte for byte the
+// same rows as the whole texture has, so that bands painted apart join into it. Each pixel row
+// depends on its own row only, so the bands need no overlap.
+PaperImage paperTextureRows(const Json& surface, double w, double h, double scale, int firstRow, int rowCount);
+
 // The largest raster side paperTexture paints; a bigger request is a fault, not an endless loop.
 inline constexpr int kMaxPaperSide = 8192;
 

@@ -97,8 +97,11 @@ export interface VelmoraCore extends PaperCore {
   shippedWalkthrough(): string;
   /** JSON of the shipped case's translations: locale code ("de-DE", "ru-RU") to `StringTable`. */
   shippedLocales(): string;
-  /** JSON of the fixed region box `{x0, y0, x1, y1}` of an exit direction, or "null" for an unknown one. */
-  exitRegion(dir: string): string;
+  /**
+   * JSON of the `ExitArrow` of an exit direction on a width × height photo box (where its chevron is
+   * drawn; the hit test widens its bounds), or "null" for an unknown direction.
+   */
+  exitArrow(dir: string, width: number, height: number): string;
   /**
    * JSON of the listed option indices of one question of a questioning (question counted from 0),
    * in the order the view shows them: a fixed seeded shuffle of its own per puzzle and question.

@@ -474,6 +474,12 @@ export interface Hit {
   id: string;
 }
 
+/** An exit's chevron on a photo box, in box pixels: its anchor and the three points of its stroke. */
+export interface ExitArrow {
+  anchor: Point;
+  chevron: [Point, Point, Point];
+}
+
 /** The command a click on a visible hotspot becomes with an item in hand: an object ("look") takes a "use" and the hand is emptied; a door or a close-up is clicked and the item stays in hand. */
 export interface HandClick {
   command: Command;

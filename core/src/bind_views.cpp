@@ -1,6 +1,6 @@
-// What the views need beyond the session: the fixed exit regions, which the scene view scales to
-// the photo box to place the exit arrows and to widen their hit areas, and the order in which a
-// questioning shows a question's options.
+// What the views need beyond the session: where the scene view draws each exit's chevron (whose
+// bounds are also the arrow's hit box), and the order in which a questioning shows a question's
+// options.
 
 #include <emscripten/bind.h>
 
@@ -13,10 +13,11 @@ namespace velmora {
 
 namespace {
 
-// JSON of the region box {x0, y0, x1, y1} of an exit direction, or "null" for an unknown one.
-std::string exitRegionOf(const std::string& dir) {
+// JSON of the `ExitArrow` {anchor, chevron} of an exit direction on a width × height photo box, or
+// "null" for an unknown direction.
+std::string exitArrowOf(const std::string& dir, double width, double height) {
   const std::optional<ExitDir> known = named<ExitDir>(dir);
-  return known ? toJson(exitRegion(*known)).dump() : std::string("null");
+  return known ? toJson(exitArrow(*known, width, height)).dump() : std::string("null");
 }
 
 // JSON of the listed option indices in the order shown.
@@ -27,8 +28,8 @@ std::string optionOrderOf(const std::string& puzzleId, int question, int count) 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(velmora_views) {
-  // game.post.js wraps it as exitRegion.
-  emscripten::function("exitRegionCore", &exitRegionOf);
+  // game.post.js wraps them as exitArrow and optionOrder.
+  emscripten::function("exitArrowCore", &exitArrowOf);
   emscripten::function("optionOrderCore", &optionOrderOf);
 }
 

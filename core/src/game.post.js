@@ -116,7 +116,7 @@ Module['Translator'] = Translator;
 
 // embind registers its functions when the runtime starts, after this script ran: look them up
 // at call time.
-for (const name of ['localeList', 'chooseLocale', 'shippedWalkthrough', 'shippedLocales', 'exitRegion', 'optionOrder']) {
+for (const name of ['localeList', 'chooseLocale', 'shippedWalkthrough', 'shippedLocales', 'exitArrow', 'optionOrder']) {
   Module[name] = (...args) => velmoraAnswer(Module[name + 'Core'](...args));
 }
 

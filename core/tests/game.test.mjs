@@ -229,15 +229,16 @@ describe('hitTest', () => {
     game.delete();
   });
 
-  test('exitRegion knows the three directions by their names and nothing else', () => {
-    const regions = [
-      ['left', { x0: 0, y0: 0.18, x1: 0.075, y1: 0.82 }],
-      ['right', { x0: 0.925, y0: 0.18, x1: 1, y1: 0.82 }],
-      ['back', { x0: 0.3, y0: 0.925, x1: 0.7, y1: 1 }],
+  test('exitArrow knows the three directions by their names and nothing else', () => {
+    // On a 400 × 300 box the chevrons sit level with their regions' centres.
+    const arrows = [
+      ['left', { anchor: [25, 150], chevron: [[32, 136], [18, 150], [32, 164]] }],
+      ['right', { anchor: [371.5, 150], chevron: [[364.5, 136], [378.5, 150], [364.5, 164]] }],
+      ['back', { anchor: [200, 271.5], chevron: [[186, 265.9], [200, 278.5], [214, 265.9]] }],
       ['up', null],
       ['Left', null],
       ['', null],
     ];
-    for (const [dir, region] of regions) assert.deepEqual(JSON.parse(core.exitRegion(dir)), region, dir);
+    for (const [dir, arrow] of arrows) assert.deepEqual(JSON.parse(core.exitArrow(dir, 400, 300)), arrow, dir);
   });
 });

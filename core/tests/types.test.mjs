@@ -213,8 +213,8 @@ describe('the engine answers as described', () => {
       ['LocaleEntry list', { list: 'LocaleEntry' }, core.localeList(JSON.stringify({ 'en-US': {}, ...locales }))],
       ['LocaleChoice', 'LocaleChoice', core.chooseLocale(JSON.stringify({ available: ['en-US', 'de-DE'], stored: '', handed: 'de', preferred: [] }))],
       ['shipped locales', { map: 'StringTable' }, core.shippedLocales()],
-      ['exit region', { or: ['Box', 'null'] }, core.exitRegion('left')],
-      ['no exit region', { or: ['Box', 'null'] }, core.exitRegion('up')],
+      ['exit arrow', { or: ['ExitArrow', 'null'] }, core.exitArrow('back', 400, 300)],
+      ['no exit arrow', { or: ['ExitArrow', 'null'] }, core.exitArrow('up', 400, 300)],
     ];
     for (const [name, type, text] of rows) assertFits(type, JSON.parse(text), name);
   });

@@ -115,19 +115,37 @@ std::optional<Hit> hitTest(const CaseDefinition& game, const GameState& state, P
   return std::nullopt;
 }
 
-Box exitArrowBox(ExitDir dir, double width, double height) {
+ExitArrow exitArrow(ExitDir dir, double width, double height) {
   const Box region = exitRegion(dir);
-  constexpr double kSlop = 10.5;
   const double cx = (region.x0 + region.x1) / 2 * width;
   const double cy = (region.y0 + region.y1) / 2 * height;
-  const double ay = height - 28.5;
-  // The chevrons' extents around their anchors: 14 × 28 px pointing sideways, 28 × 12.6 px down.
+  // 14 × 28 px pointing sideways, 28 × 12.6 px pointing down.
+  const auto at = [](Point anchor, std::array<Point, 3> offsets) {
+    ExitArrow arrow{anchor, {}};
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+      arrow.chevron[i] = {anchor[0] + offsets[i][0], anchor[1] + offsets[i][1]};
+    }
+    return arrow;
+  };
   switch (dir) {
-    case ExitDir::Left: return Box{25 - 7 - kSlop, cy - 14 - kSlop, 25 + 7 + kSlop, cy + 14 + kSlop};
-    case ExitDir::Right: return Box{width - 28.5 - 7 - kSlop, cy - 14 - kSlop, width - 28.5 + 7 + kSlop, cy + 14 + kSlop};
-    case ExitDir::Back: return Box{cx - 14 - kSlop, ay - 5.6 - kSlop, cx + 14 + kSlop, ay + 7 + kSlop};
+    case ExitDir::Left: return at({25, cy}, {{{7, -14}, {-7, 0}, {7, 14}}});
+    case ExitDir::Right: return at({width - 28.5, cy}, {{{-7, -14}, {7, 0}, {-7, 14}}});
+    case ExitDir::Back: return at({cx, height - 28.5}, {{{-14, -5.6}, {0, 7}, {14, -5.6}}});
   }
-  return Box{};
+  return ExitArrow{};
+}
+
+Json toJson(const ExitArrow& arrow) {
+  Json chevron = Json::array();
+  for (const Point& point : arrow.chevron) chevron.push_back({point[0], point[1]});
+  return {{"anchor", {arrow.anchor[0], arrow.anchor[1]}}, {"chevron", std::move(chevron)}};
+}
+
+Box exitArrowBox(ExitDir dir, double width, double height) {
+  constexpr double kSlop = 10.5;
+  const std::array<Point, 3> chevron = exitArrow(dir, width, height).chevron;
+  const Box box = boundingBox(Polygon(chevron.begin(), chevron.end()));
+  return {box.x0 - kSlop, box.y0 - kSlop, box.x1 + kSlop, box.y1 + kSlop};
 }
 
 int hitStageIndex(const CaseDefinition& game, const GameState& state, const StagePoint& at, double reach) {

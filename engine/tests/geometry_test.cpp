@@ -237,6 +237,9 @@ TEST(HitStage, ArrowsUnzoomedThenZoomedHotspotsThenTheFingersReach) {
 
 TEST(HitStage, ArrowBoxesSitWhereTheChevronsAre) {
   // Anchors on a 400 × 300 box: left (25, 150), right (371.5, 150), back (200, 271.5).
+  EXPECT_EQ(exitArrow(ExitDir::Left, 400, 300), (ExitArrow{{25, 150}, {{{32, 136}, {18, 150}, {32, 164}}}}));
+  EXPECT_EQ(exitArrow(ExitDir::Right, 400, 300).anchor, (Point{371.5, 150}));
+  EXPECT_EQ(exitArrow(ExitDir::Back, 400, 300).chevron[1], (Point{200, 278.5}));
   EXPECT_EQ(exitArrowBox(ExitDir::Left, 400, 300), (Box{7.5, 125.5, 42.5, 174.5}));
   EXPECT_EQ(exitArrowBox(ExitDir::Right, 400, 300), (Box{354, 125.5, 389, 174.5}));
   const Box back = exitArrowBox(ExitDir::Back, 400, 300);

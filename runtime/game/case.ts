@@ -15,6 +15,7 @@ export type {
   DecalText,
   EvidenceCard,
   Exit,
+  ExitArrow,
   ExitDir,
   Hint,
   HintSpot,

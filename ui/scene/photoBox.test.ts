@@ -1,11 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { arrowAnchor } from './arrows';
 import { clampZoom, fitPhotoBox, zoomAbout, zoomedPoint, NO_ZOOM } from './photoBox';
-
-// The exit regions as the core gives them.
-const LEFT = { x0: 0, y0: 0.18, x1: 0.075, y1: 0.82 };
-const RIGHT = { x0: 0.925, y0: 0.18, x1: 1, y1: 0.82 };
-const BACK = { x0: 0.3, y0: 0.925, x1: 0.7, y1: 1 };
 
 describe('photo box', () => {
   it.each([
@@ -35,15 +29,5 @@ describe('zoom', () => {
     const [x, y] = zoomedPoint(0.75, 200 / 300, zoomed, box.width, box.height);
     expect(x - 200).toBeCloseTo(100);
     expect(y - 150).toBeCloseTo(50);
-  });
-});
-
-describe('exit arrows', () => {
-  it.each([
-    { dir: 'left', region: LEFT, anchor: [25, 150] },
-    { dir: 'right', region: RIGHT, anchor: [371.5, 150] },
-    { dir: 'back', region: BACK, anchor: [200, 271.5] },
-  ] as const)('the $dir arrow sits at $anchor on a 400 × 300 box', ({ dir, region, anchor }) => {
-    expect(arrowAnchor(dir, region, 400, 300)).toEqual(anchor);
   });
 });

@@ -75,9 +75,17 @@ struct StagePoint {
   Point stageSize{0, 0};
 };
 
+// An exit's chevron on a photo box of width × height pixels, as the scene view draws it: its anchor
+// 25 px from the left edge ("left"), 28.5 px from the right ("right") or the bottom ("back"), level
+// with the centre of the exit's region, and the three points of its stroke, pointing the exit's way.
+struct ExitArrow {
+  Point anchor{};
+  std::array<Point, 3> chevron{};
+  bool operator==(const ExitArrow&) const = default;
+};
+ExitArrow exitArrow(ExitDir dir, double width, double height);
+Json toJson(const ExitArrow& arrow);
 // The exit arrow's hit box in box pixels: the chevron's bounds widened by 10.5 px on every side.
-// The chevron's anchor is 25 px from the left edge ("left"), 28.5 px from the right ("right") or the
-// bottom ("back"), level with the centre of the exit's region.
 Box exitArrowBox(ExitDir dir, double width, double height);
 
 // What the pointer is on, as the scene view asks on every move and tap: an exit of the current

@@ -93,6 +93,7 @@ test: deps
 	node --disallow-code-generation-from-strings --test $(call suite,core/tests/*.test.mjs)
 	@$(MAKE) --no-print-directory fuzz-smoke
 	node --test $(call suite,tests/media/*.test.mjs)
+	node --test $(call suite,tools/layers/*.test.mjs)
 	@$(MAKE) --no-print-directory typecheck unit e2e package-check
 
 # Types of the runtime, the views and the case's views, Svelte components included.

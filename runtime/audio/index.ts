@@ -6,18 +6,17 @@ export { createVoicePlayer, VOICE_START_DELAY_MS } from './voice';
 export { silentClipUrl, silentWavBytes } from './silence';
 export { playEffect, playVoice, voiceUrl } from './play';
 
-import { sounds as builtInSounds } from '../../content/web/media';
 import { createEffectsPlayer, soundTable } from './effects';
 import { createVoicePlayer } from './voice';
 import type { EffectsPlayer, VoicePlayer } from './types';
 
-/** The runtime's two players over the built-in sounds plus the `sounds` option; `playable` as the platform's. */
+/** The runtime's two players over the `sounds` option; `playable` as the platform's. */
 export function createPlayers(
-  extraSounds: Readonly<Record<string, string | undefined>> | undefined,
+  sounds: Readonly<Record<string, string | undefined>> | undefined,
   onSpeaking: (speaking: boolean) => void,
   playable?: (url: string) => string | Promise<string>,
 ): { sound: EffectsPlayer; voice: VoicePlayer } {
-  const sound = createEffectsPlayer(soundTable(builtInSounds, extraSounds));
+  const sound = createEffectsPlayer(soundTable(sounds ?? {}));
   const voice = createVoicePlayer({ createAudio: () => new Audio(), effects: sound, onSpeaking, playable });
   return { sound, voice };
 }

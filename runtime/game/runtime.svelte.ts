@@ -13,6 +13,7 @@ import type { ReviewRecord, TextSize, ThemeName, TransitionMode } from '../platf
 import type { CaseDefinition, ExitDir, ItemView, StringTable, TextKey } from './case';
 import { applyEvent } from './events';
 import { KeyStack } from './keys';
+import { MediaCatalogue } from './media';
 import { TOAST_MS, repeatsLast, withLine, withoutToast } from './log';
 import { restoreSave } from './save';
 import type {
@@ -61,6 +62,8 @@ export class Runtime implements GameRuntime {
   readonly strings: StringTable;
   readonly options: RuntimeOptions;
   readonly core: VelmoraCore;
+  /** The build's media: where the case's pictures, films and the cursor sheets are served. */
+  readonly media: MediaCatalogue;
   readonly session: Game;
   readonly sound: EffectsPlayer;
   readonly voice: VoicePlayer;
@@ -109,6 +112,7 @@ export class Runtime implements GameRuntime {
   constructor(options: RuntimeOptions, parts: RuntimeParts = {}) {
     this.options = options;
     this.core = options.core;
+    this.media = new MediaCatalogue(options.media);
     this.session = options.source;
     this.game = JSON.parse(this.session.caseJson()) as CaseDefinition;
     const english = this.session.strings();

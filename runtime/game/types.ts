@@ -12,6 +12,7 @@ import type { Command, Game, GameState, Hit, LocaleEntry, QueryCall, QueryName, 
 import type { PlatformAdapter, ReviewRecord, StoreIds, TextSize, ThemeName, TransitionMode } from '../platform/types';
 import type { EffectsPlayer, VoicePlayer } from '../audio/types';
 import type { Preloader } from '../boot/preload';
+import type { MediaCatalogue } from './media';
 import type {
   CaseDefinition,
   ExitDir,
@@ -138,8 +139,13 @@ export interface RuntimeOptions {
   /** Locale code to text table, every language but "en-US". */
   locales?: Record<string, StringTable>;
   voices?: VoiceTable;
-  /** Effect sounds by name, merged over the built-in ones; an empty source removes one. */
-  sounds?: Record<string, string>;
+  /**
+   * The build's media catalogue: logical path ("scenes/living.webp", "cursors/look.webp") to served
+   * address. The case's locators and the built-in cursor sheets are looked up in it.
+   */
+  media?: Readonly<Record<string, string>>;
+  /** Effect sounds by name ("select", "move", "journal", "hint"); one without a source stays silent. */
+  sounds?: Readonly<Record<string, string | undefined>>;
   fonts?: Record<string, FontRole>;
   cursors?: Record<string, CursorSprite>;
   platform: PlatformAdapter;
@@ -198,6 +204,8 @@ export interface GameRuntime {
   readonly core: VelmoraCore;
   /** The core session that holds the case and mirrors `state`. */
   readonly session: Game;
+  /** The build's media: where the case's pictures, films and the cursor sheets are served. */
+  readonly media: MediaCatalogue;
 
   /** The current game state; replaced whole after each command. */
   state: GameState;

@@ -18,7 +18,7 @@ function follow(platform: Parameters<typeof playableSource>[0], first: string | 
   const locator = $state({ name: first });
   let source: PlayableSource | undefined;
   stop = $effect.root(() => {
-    source = playableSource(platform, () => locator.name);
+    source = playableSource(platform, () => locator.name ?? '');
   });
   flushSync();
   return { locator, source: source as PlayableSource };

@@ -3,19 +3,21 @@
 // the element neither loads nor fails).
 
 import type { PlatformAdapter } from '$runtime/platform/types';
-import { playableMedia } from './media';
 
 export interface PlayableSource {
   /** The address to play, "" when there is no film, undefined while it is being fetched. */
   readonly url: string | undefined;
 }
 
-/** Call while a component is set up; the lookup is redone whenever `locator` gives another name. */
-export function playableSource(
-  platform: Pick<PlatformAdapter, 'playableUrl'>,
-  locator: () => string | undefined,
-): PlayableSource {
-  const asked = $derived(playableMedia(platform, locator()));
+/**
+ * Call while a component is set up, with the film's served address ("" for none); the lookup is
+ * redone whenever `url` gives another address.
+ */
+export function playableSource(platform: Pick<PlatformAdapter, 'playableUrl'>, url: () => string): PlayableSource {
+  const asked = $derived.by(() => {
+    const served = url();
+    return served === '' ? '' : platform.playableUrl(served);
+  });
   let late: { asked: Promise<string>; url: string } | null = $state.raw(null);
   $effect(() => {
     const pending = asked;

@@ -2,7 +2,7 @@
 
 import type { Action, CaseDefinition, Hotspot } from '$runtime/game/case';
 import type { CursorSprite } from '$runtime/game/types';
-import { assetTable } from '$content/web/media';
+import type { MediaCatalogue } from '$runtime/game/media';
 
 export type CursorKind =
   | 'default'
@@ -62,10 +62,10 @@ const HOT_SPOT = [0.035, 0.035] as const;
 const KINDS: CursorKind[] = ['default', 'look', 'closeup', 'walk', 'back', 'read', 'unlock', 'operate', 'talk', 'use', 'pickup'];
 
 /** The built-in sheets that the media catalogue holds; a kind without its sheet uses the system cursor. */
-export function builtinCursors(): Record<string, CursorSprite> {
+export function builtinCursors(media: MediaCatalogue): Record<string, CursorSprite> {
   const table: Record<string, CursorSprite> = {};
   for (const kind of KINDS) {
-    const url = assetTable[`cursors/${kind}.webp`];
+    const url = media.get(`cursors/${kind}.webp`);
     if (!url) continue;
     table[kind] = kind === 'pickup' ? { url, frames: 2, fps: 2.5, hotspot: HOT_SPOT } : { url, frames: 1, fps: 1, hotspot: HOT_SPOT };
   }

@@ -4,7 +4,7 @@
 
 import type { VelmoraCore } from '$core';
 import { version } from '../../../package.json';
-import { assetTable, fontRoles, voices } from '$content/web/media';
+import { assetTable, fontRoles, sounds, voices } from '$content/web/media';
 import type { WalkthroughStep } from '$runtime/game/case';
 import type { RuntimeOptions } from '$runtime/game/types';
 import type { PlatformAdapter, StoreIds } from '$runtime/platform/types';
@@ -48,6 +48,8 @@ export function shippedOptions(
     source: core.Game.shipped(Object.keys(assets).length > 0 ? assets : undefined),
     locales: JSON.parse(core.shippedLocales()) as RuntimeOptions['locales'],
     voices,
+    media: assets,
+    sounds,
     fonts: fontRoles,
     platform,
     version: VERSION,

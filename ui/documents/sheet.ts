@@ -61,19 +61,8 @@ export interface Surface {
   [extra: string]: unknown;
 }
 
-export interface Block extends TextBlock {
-  x: number;
-  y: number;
-  w: number;
-  h: number;
-  font?: string;
-  size: number;
-  lineHeight?: number;
-  color?: string;
-  align?: string;
-  rot?: number;
-  blur?: boolean;
-}
+/** A text block as the views draw it: the case's own. */
+export type Block = TextBlock;
 
 export interface Sheet extends CaseDocument {
   size: readonly [number, number];

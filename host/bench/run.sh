@@ -41,8 +41,8 @@ bench() {
   VELMORA_BENCH_FILM=$film xvfb-run -a -s "-screen 0 1920x1080x24" \
     python3 "$root/host/tests/e2e/run.py" bench "$1" "$build/host/bench-data"
 }
-# The PSS in MiB of a bench's memory line.
-pss() { sed -n "s/^host memory $2.*PSS \\([0-9.]*\\) MiB.*/\\1/p" "$1"; }
+# The PSS or RSS ($3) in MiB of a bench's memory line.
+memory() { sed -n "s/^host memory $2.*$3 \\([0-9.]*\\) MiB.*/\\1/p" "$1"; }
 out=$build/host/bench-out
 mkdir -p "$out"
 echo "Desktop host, $page:"
@@ -55,13 +55,17 @@ if bench "$host" > "$out/game.txt"; then
     film=""
     bench "$build/bin/velmora_e2e_page" > "$out/page.txt" || true
     cat "$out/page.txt"
-    page_pss=$(pss "$out/page.txt" with)
+    # The RSS difference too: it counts every shared page whole, so other programs hardly move it.
+    page_pss=$(memory "$out/page.txt" with PSS)
+    page_rss=$(memory "$out/page.txt" with RSS)
     for figure in "with:at the title:120 MiB" "after every:after every scene and document:250 MiB" \
                   "after a second:after a second round:250 MiB, and no growth"; do
-      game_pss=$(pss "$out/game.txt" "${figure%%:*}")
+      game_pss=$(memory "$out/game.txt" "${figure%%:*}" PSS)
+      game_rss=$(memory "$out/game.txt" "${figure%%:*}" RSS)
       rest=${figure#*:}
-      [ -n "$game_pss" ] && [ -n "$page_pss" ] && awk -v g="$game_pss" -v p="$page_pss" -v what="${rest%%:*}" -v goal="${rest#*:}" \
-        'BEGIN { printf "the game page %s over the stand-in page: %.0f MiB (%.2f times its PSS; goal: at most %s over)\n", what, g - p, g / p, goal }'
+      [ -n "$game_pss" ] && [ -n "$page_pss" ] && awk -v g="$game_pss" -v p="$page_pss" -v gr="$game_rss" -v pr="$page_rss" \
+        -v what="${rest%%:*}" -v goal="${rest#*:}" \
+        'BEGIN { printf "the game page %s over the stand-in page: %.0f MiB (%.2f times its PSS; RSS %.0f MiB over; goal: at most %s over)\n", what, g - p, g / p, gr - pr, goal }'
     done
   fi
 else

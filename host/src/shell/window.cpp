@@ -1,9 +1,11 @@
 // The window "main" with its web view, the window and webview command groups, and the window
 // system the pnc-shell plugin changes the appearance through.
 #include <cstdio>
+#include <cstdlib>
 
 #include "shell.hpp"
 #include "velmora/host/config.hpp"
+#include "velmora/host/painting.hpp"
 
 namespace velmora::host {
 
@@ -24,7 +26,17 @@ WebKitSettings* webviewSettings(const Shell& shell) {
   return settings;
 }
 
+// Without a GPU, WebKit's GPU painting runs on Mesa's software rasteriser, which keeps every
+// photo the page has drawn as a texture in the web process (16 MiB for each room's photo, several
+// hundred MiB after a walk through the flat) and paints no faster than WebKit's own CPU painting.
+// There the web process is asked to paint on the CPU; a choice already in the environment stands.
+// Read once, when the first web process starts.
+void paintOnTheCpuWithoutAGpu() {
+  if (!hasGpuRenderNode()) setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", 0);
+}
+
 WebKitWebView* createWebview(Shell& shell) {
+  paintOnTheCpuWithoutAGpu();
   // A persistent (not ephemeral) data manager: the page's local storage outlives the run.
   auto* context = webkit_web_context_new();
   registerAssetScheme(shell, context);

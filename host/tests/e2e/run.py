@@ -522,9 +522,12 @@ def bench(host, data, runs=3):
         results.append(dict(extra, fetched=reports.get("fetched")))
     best = min(r["title_seconds"] for r in results)
     last = results[-1]
+    # The PSS shares each library page among every process that maps it, other programs' web views
+    # too, so one run scatters with what else the machine runs: the middle run of the three counts.
+    middle = sorted(results, key=lambda r: r["pss"])[runs // 2]
     print(f"host start to title screen drawn: {best * 1000:.0f} ms (fastest of {runs})")
-    print(f"host memory with the title screen shown ({last['processes']} processes): "
-          f"PSS {last['pss'] / 1024:.1f} MiB, RSS {last['rss'] / 1024:.1f} MiB")
+    print(f"host memory with the title screen shown ({middle['processes']} processes): "
+          f"PSS {middle['pss'] / 1024:.1f} MiB, RSS {middle['rss'] / 1024:.1f} MiB (median of {runs})")
     for kind, what in (("round1", "after every scene and document once"), ("round2", "after a second round")):
         if kind in last:
             print(f"host memory {what}: PSS {last[kind]['pss'] / 1024:.1f} MiB, RSS {last[kind]['rss'] / 1024:.1f} MiB")

@@ -1,0 +1,16 @@
+#include "velmora/host/painting.hpp"
+
+#include <string>
+#include <system_error>
+
+namespace velmora::host {
+
+bool hasGpuRenderNode(const std::filesystem::path& dri) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(dri, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+}
+
+}  // namespace velmora::host

@@ -1,14 +1,24 @@
 // The opener plugin: open_url within the allow-list, and link clicks handed to it.
 #include "shell.hpp"
+#include <string_view>
+
+#include "velmora/host/painting.hpp"
 #include "velmora/host/permissions.hpp"
 
 namespace velmora::host {
 
 namespace {
 
+// The system's handler starts with the player's own environment, without the allocator settings
+// the host gave its web process.
 void openInSystem(const std::string& url) {
   GError* error = nullptr;
-  if (!g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) {
+  GAppLaunchContext* context = g_app_launch_context_new();
+  const char* tunables = g_getenv("GLIBC_TUNABLES");
+  if (tunables && std::string_view(tunables) == kWebProcessMalloc) g_app_launch_context_unsetenv(context, "GLIBC_TUNABLES");
+  const bool opened = g_app_info_launch_default_for_uri(url.c_str(), context, &error);
+  g_object_unref(context);
+  if (!opened) {
     std::string message = error ? error->message : "cannot open " + url;
     g_clear_error(&error);
     throw CommandError(message);

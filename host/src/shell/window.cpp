@@ -35,8 +35,13 @@ void paintOnTheCpuWithoutAGpu() {
   if (!hasGpuRenderNode()) setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", 0);
 }
 
+// The web process's allocator returns large freed buffers (painting.hpp); settings already in the
+// environment stand. Read once, when the first web process starts.
+void returnLargeBuffersToTheSystem() { setenv("GLIBC_TUNABLES", kWebProcessMalloc, 0); }
+
 WebKitWebView* createWebview(Shell& shell) {
   paintOnTheCpuWithoutAGpu();
+  returnLargeBuffersToTheSystem();
   // A persistent (not ephemeral) data manager: the page's local storage outlives the run.
   auto* context = webkit_web_context_new();
   registerAssetScheme(shell, context);

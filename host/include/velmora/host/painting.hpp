@@ -9,4 +9,11 @@ namespace velmora::host {
 // WebKit's GPU painting can use. Without one, Mesa's software rasteriser stands in for it.
 bool hasGpuRenderNode(const std::filesystem::path& dri = "/dev/dri");
 
+// The C library's settings the host hands its web process (GLIBC_TUNABLES): buffers of 256 KiB and
+// more (canvases, painted tiles, decoded frames) get pages of their own, which go back to the
+// system when freed. With the library's default the threshold climbs after the first large free,
+// and the freed canvases of every opened document stay in the heaps of the threads that painted
+// them (about 250 MiB after every document of the case was opened).
+inline constexpr const char* kWebProcessMalloc = "glibc.malloc.mmap_threshold=262144";
+
 }  // namespace velmora::host

@@ -1,7 +1,7 @@
 // The opener plugin: open_url within the allow-list, and link clicks handed to it.
-#include "shell.hpp"
 #include <string_view>
 
+#include "shell.hpp"
 #include "velmora/host/painting.hpp"
 #include "velmora/host/permissions.hpp"
 

@@ -13,7 +13,7 @@ bool hasGpuRenderNode(const std::filesystem::path& dri = "/dev/dri");
 // more (canvases, painted tiles, decoded frames) get pages of their own, which go back to the
 // system when freed. With the library's default the threshold climbs after the first large free,
 // and the freed canvases of every opened document stay in the heaps of the threads that painted
-// them (about 250 MiB after every document of the case was opened).
+// them (120 to 270 MiB of the web process once every scene and document of the case was shown).
 inline constexpr const char* kWebProcessMalloc = "glibc.malloc.mmap_threshold=262144";
 
 }  // namespace velmora::host

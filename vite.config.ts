@@ -4,8 +4,8 @@
 // content hash before the extension.
 import { defineConfig } from 'vite';
 import { svelte } from '@sveltejs/vite-plugin-svelte';
-import { mediaPlugin } from './tools/web/media-plugin';
-import { offlinePlugin } from './tools/web/offline-plugin';
+import { mediaPlugin } from './tools/web/media-plugin.ts';
+import { offlinePlugin } from './tools/web/offline-plugin.ts';
 import { fileURLToPath } from 'node:url';
 import { readdirSync, statSync, existsSync } from 'node:fs';
 import { join, relative } from 'node:path';

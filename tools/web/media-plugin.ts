@@ -7,7 +7,7 @@ import type { Plugin, ViteDevServer } from 'vite';
 import { join } from 'node:path';
 import {
   ASSET_BASE, assetTableOf, countProblems, scanMedia, servedFiles, soundsOf, voiceTableOf, type MediaFile,
-} from './media-manifest';
+} from './media-manifest.ts';
 
 const VIRTUAL_ID = 'virtual:velmora-media';
 const RESOLVED_ID = '\0' + VIRTUAL_ID;

@@ -2,9 +2,10 @@
 // the cursor at the photo's edge, the language list opened while its dialog still rises, a double
 // click on the closing call's Continue, a tip card leaving, and Escape in the phone's sheets.
 
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { photoBox, waitForScene, waitForTitle } from './drive.mjs';
+import { pageAround } from './support.mjs';
 import { browser, expected } from './session.mjs';
 
 async function openPage(size) {
@@ -21,12 +22,7 @@ async function play(page, snapshot = {}) {
 
 describe('at 1600 × 900 with a mouse', () => {
   let view;
-  before(async () => {
-    view = await openPage({ width: 1600, height: 900 });
-  });
-  after(async () => {
-    await view?.context.close();
-  });
+  pageAround(() => openPage({ width: 1600, height: 900 }), (opened) => (view = opened));
 
   test('the cursor and the held item are drawn whole past the photo\'s edge', async () => {
     const { page } = view;
@@ -124,12 +120,7 @@ describe('at 1600 × 900 with a mouse', () => {
 
 describe('at 390 × 844 with touch input', () => {
   let view;
-  before(async () => {
-    view = await openPage({ width: 390, height: 844, touch: true });
-  });
-  after(async () => {
-    await view?.context.close();
-  });
+  pageAround(() => openPage({ width: 390, height: 844, touch: true }), (opened) => (view = opened));
 
   test('Escape closes the bag or the log sheet first, and the play keys wait while one is open', async () => {
     const { page } = view;

@@ -6,7 +6,7 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startBrowser } from './support.mjs';
+import { pageAround, startBrowser } from './support.mjs';
 import {
   Expected, expectState, finishTransitions, hotspotPoint, movingElements, settle, situations, tapPhoto, waitForScene, waitForTitle,
 } from './drive.mjs';
@@ -250,12 +250,7 @@ describe('at 1600 × 900 with a mouse', () => {
     ['the light theme', lightTheme],
   ];
   let view;
-  before(async () => {
-    view = await openPage({ width: 1600, height: 900 });
-  });
-  after(async () => {
-    await view?.context.close();
-  });
+  pageAround(() => openPage({ width: 1600, height: 900 }), (opened) => (view = opened));
   for (const [name, run] of cases)
     test(name, async () => {
       await run(view);
@@ -267,12 +262,7 @@ describe('at 1600 × 900 with a mouse', () => {
 
 describe('at 390 × 844 with touch input', () => {
   let view;
-  before(async () => {
-    view = await openPage({ width: 390, height: 844, touch: true });
-  });
-  after(async () => {
-    await view?.context.close();
-  });
+  pageAround(() => openPage({ width: 390, height: 844, touch: true }), (opened) => (view = opened));
 
   test('the play screen stacks, and a tap on the photo plays', async () => {
     const { page } = view;

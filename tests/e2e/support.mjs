@@ -2,6 +2,7 @@
 // playwright-core (never a downloaded browser). Screenshots go to build/screenshots/.
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
+import { after, before } from 'node:test';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -76,4 +77,19 @@ export async function startBrowser() {
       if (server.listening) await new Promise((done) => server.close(done));
     },
   };
+}
+
+/**
+ * A page that `open` opens before the first test of the enclosing describe and that is closed
+ * after its last; `use` receives it once it is open.
+ */
+export function pageAround(open, use) {
+  let opened;
+  before(async () => {
+    opened = await open();
+    use(opened);
+  });
+  after(async () => {
+    await opened?.context.close();
+  });
 }

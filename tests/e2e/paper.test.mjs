@@ -1,6 +1,8 @@
 // Paper rasters painted with their textures from the worker pool are the rasters painted all on
-// the page, byte for byte, for every document of the case at a small and the largest raster scale
-// (the bands of a texture join without a seam, a gap or a shifted row).
+// the page, byte for byte, for every document of the case at raster scales small and large, whole
+// and fractional (the bands of a texture join without a seam, a gap or a shifted row). Both equal
+// the sheet painted the plain way: the painter's short cuts (lines stroked together, the edge
+// cut only around its inside) change no byte.
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -19,10 +21,10 @@ after(async () => {
   await browser?.close();
 });
 
-test('the texture workers paint every document as the page does', async () => {
-  const { page, context, errors } = await browser.open({ url: `${gallery.url}?same=1&scales=0.5,2` });
+test('the texture workers paint every document as the page does, and both as the plain painting', async () => {
+  const { page, context, errors } = await browser.open({ url: `${gallery.url}?same=1&scales=0.5,0.75,1.5,2` });
   await page.waitForFunction(() => window.sameResult !== undefined, null, { timeout: 120000 });
-  const { bands, differing } = await page.evaluate(() => window.sameResult);
+  const { bands, differing, fromPlain } = await page.evaluate(() => window.sameResult);
   await context.close();
   assert.deepEqual(errors, []);
   const compared = Object.keys(differing).length;
@@ -30,4 +32,6 @@ test('the texture workers paint every document as the page does', async () => {
   // most documents have a surface, and each texture comes back in several bands
   assert.ok(bands > compared, `the workers painted the textures (${bands} bands)`);
   assert.deepEqual(Object.entries(differing).filter(([, count]) => count > 0), []);
+  assert.ok(Object.keys(fromPlain).length > 20, 'every painted sheet is compared with its plain painting');
+  assert.deepEqual(Object.entries(fromPlain).filter(([, count]) => count > 0), []);
 });

@@ -5,13 +5,13 @@
 //
 // The paper texture is put straight onto the sheet's canvas, which has exactly its pixel size;
 // lines and marks are drawn inside the edge clip; at the end everything outside the edge polygon
-// is cut away and the holes punched out. That saves a full-size intermediate canvas per sheet.
+// is cut away and the holes punched out. The cut's mask is filled while the texture is painted.
 
 import type { CaseDocument } from '$runtime/game/case';
 import type { PaperCore, PaperOutline } from '$core';
 import { pageRasters, rasterScales, type Raster, type RasterCache } from './raster';
 import { pageTextures, paintHere, type PutBand, type TextureWorkers } from './texture';
-import { boundsOf, cropSource, FLAT_PAPER, sheetOf, type Mark, type Pt, type Sheet, type Surface } from './sheet';
+import { boundsOf, cropSource, FLAT_PAPER, innerRect, sheetOf, type Mark, type PixelRect, type Pt, type Sheet, type Surface } from './sheet';
 
 // ─── Canvases ────────────────────────────────────────────────────────────────────────────────────
 
@@ -92,13 +92,49 @@ export function paperLines(surface: Surface, w: number, h: number): Stroke[] {
   return lines;
 }
 
-function drawLines(ctx: CanvasRenderingContext2D, lines: readonly Stroke[]): void {
-  for (const line of lines) {
-    tracePolygon(ctx, [line.from, line.to], false);
-    ctx.strokeStyle = line.color;
-    ctx.lineWidth = line.width;
+// Under the edge's clip every stroke costs about as much as the clip over the whole sheet, so
+// runs of lines are stroked as one path where that gives the same bytes: lines of one colour and
+// width, parallel to an axis, whose sides fall on whole pixels (each pixel they touch is covered
+// whole) and that keep more than two pixels apart (no pixel is touched by two of them).
+function drawLines(ctx: CanvasRenderingContext2D, lines: readonly Stroke[], scale: number): void {
+  for (let i = 0; i < lines.length; ) {
+    const first = lines[i]!;
+    let end = i + 1;
+    while (end < lines.length && joins(lines, i, end, scale)) end++;
+    ctx.beginPath();
+    for (const line of lines.slice(i, end)) {
+      ctx.moveTo(...line.from);
+      ctx.lineTo(...line.to);
+    }
+    ctx.strokeStyle = first.color;
+    ctx.lineWidth = first.width;
     ctx.stroke();
+    i = end;
   }
+}
+
+// The position across an axis-parallel line, or undefined for a slanted one.
+function across(line: Stroke): number | undefined {
+  if (line.from[0] === line.to[0]) return line.from[0];
+  if (line.from[1] === line.to[1]) return line.from[1];
+  return undefined;
+}
+
+const onPixels = (v: number) => Math.abs(v - Math.round(v)) < 1e-9;
+
+function whole(line: Stroke, scale: number): boolean {
+  const at = across(line);
+  return at !== undefined && onPixels((at - line.width / 2) * scale) && onPixels((at + line.width / 2) * scale);
+}
+
+// Whether lines[next] can join the run lines[first..next-1] in one path.
+function joins(lines: readonly Stroke[], first: number, next: number, scale: number): boolean {
+  const line = lines[next]!, head = lines[first]!;
+  if (line.color !== head.color || line.width !== head.width || !whole(line, scale) || !whole(head, scale)) return false;
+  const vertical = (l: Stroke) => l.from[0] === l.to[0];
+  return lines.slice(first, next).every(
+    (other) => vertical(other) === vertical(line) && Math.abs(across(other)! - across(line)!) * scale > line.width * scale + 2,
+  );
 }
 
 // ─── Marks ───────────────────────────────────────────────────────────────────────────────────────
@@ -178,7 +214,7 @@ export function drawMark(ctx: CanvasRenderingContext2D, mark: Mark, scale: numbe
 export function renderSheet(sheet: Sheet, scale: number, withOverlay: boolean, env: PaintEnv): HTMLCanvasElement {
   const { canvas, ctx, put } = sheetCanvas(sheet, scale, env);
   if (sheet.surface) paintHere(env.core, sheet.surface, sheet.size[0], sheet.size[1], scale, put);
-  drawSheet(ctx, sheet, scale, withOverlay, env);
+  drawSheet(ctx, sheet, scale, withOverlay, env, edgeCut(sheet, scale, env));
   return canvas;
 }
 
@@ -196,12 +232,12 @@ export async function renderSheetLater(
 ): Promise<HTMLCanvasElement> {
   const { canvas, ctx, put } = sheetCanvas(sheet, scale, env);
   const [w, h] = sheet.size;
-  if (sheet.surface) {
-    if (textures && !textures.broken) {
-      await textures.paint(sheet.surface, w, h, scale, canvas.height, put).catch(() => paintHere(env.core, sheet.surface, w, h, scale, put));
-    } else paintHere(env.core, sheet.surface, w, h, scale, put);
-  }
-  drawSheet(ctx, sheet, scale, withOverlay, env);
+  const { surface } = sheet;
+  const painting = surface && textures && !textures.broken ? textures.paint(surface, w, h, scale, canvas.height, put) : undefined;
+  const cut = edgeCut(sheet, scale, env);
+  if (painting) await painting.catch(() => paintHere(env.core, surface, w, h, scale, put));
+  else if (surface) paintHere(env.core, surface, w, h, scale, put);
+  drawSheet(ctx, sheet, scale, withOverlay, env, cut);
   return canvas;
 }
 
@@ -213,34 +249,85 @@ function sheetCanvas(sheet: Sheet, scale: number, env: PaintEnv): { canvas: HTML
 
 // Steps 2 to 5 of a sheet, over its texture (already on the canvas) or on a bare canvas; `paper`
 // fills a sheet with a surface whose texture is not there (a preview's).
-function drawSheet(ctx: CanvasRenderingContext2D, sheet: Sheet, scale: number, withOverlay: boolean, env: PaintEnv, paper?: string): void {
+function drawSheet(ctx: CanvasRenderingContext2D, sheet: Sheet, scale: number, withOverlay: boolean, env: PaintEnv, cut: EdgeCut, paper?: string): void {
   const [w, h] = sheet.size;
-  const edge: PaperOutline = env.core.paperOutline(w, h, sheet.outline ?? null);
   ctx.scale(scale, scale);
   ctx.save();
-  tracePolygon(ctx, edge.points);
+  tracePolygon(ctx, cut.edge.points);
   ctx.clip();
   const flat = sheet.surface ? paper : FLAT_PAPER;
   if (flat) {
     ctx.fillStyle = flat;
     ctx.fillRect(0, 0, w, h);
   }
-  if (sheet.surface) drawLines(ctx, paperLines(sheet.surface, w, h));
+  if (sheet.surface) drawLines(ctx, paperLines(sheet.surface, w, h), scale);
   for (const mark of sheet.marks ?? []) drawMark(ctx, mark, scale, env);
   if (withOverlay) for (const mark of sheet.overlay ?? []) drawMark(ctx, mark, scale, env);
   ctx.restore();
-  cutEdge(ctx, edge);
+  cutEdge(ctx, cut);
 }
 
-// Everything outside the edge goes, and the holes go through paper, marks and overlay alike.
-function cutEdge(ctx: CanvasRenderingContext2D, edge: PaperOutline): void {
-  ctx.save();
-  ctx.globalCompositeOperation = 'destination-in';
+/**
+ * What cuts a sheet at a raster scale out of its canvas: the edge polygon filled on a canvas of
+ * its own, and the strips of pixels around the inner rectangle that the edge covers whole.
+ */
+interface EdgeCut {
+  edge: PaperOutline;
+  mask: HTMLCanvasElement;
+  strips: PixelRect[];
+}
+
+// The mask is most of the cut's time (a canvas of the sheet's size, filled), and needs nothing of
+// the sheet's own pixels, so it is made first: while the workers paint the texture. The edge is
+// filled over the whole canvas, never within a strip alone: clipped to a strip, the edge's sloping
+// sides would be anti-aliased a little differently.
+function edgeCut(sheet: Sheet, scale: number, env: PaintEnv): EdgeCut {
+  const [w, h] = sheet.size;
+  const edge = env.core.paperOutline(w, h, sheet.outline ?? null);
+  const width = pixels(w, scale), height = pixels(h, scale);
+  const mask = newCanvas(env, width, height);
+  const ctx = context2d(mask);
+  ctx.scale(scale, scale);
   tracePolygon(ctx, edge.points);
   ctx.fillStyle = '#000';
   ctx.fill();
+  return { edge, mask, strips: stripsAround(width, height, innerRect(edge.points, scale)) };
+}
+
+// The pixels outside a rectangle that lies inside the edge (all of them when there is none).
+function stripsAround(width: number, height: number, inner: PixelRect | undefined): PixelRect[] {
+  if (!inner) return [{ x0: 0, y0: 0, x1: width, y1: height }];
+  const strips: PixelRect[] = [
+    { x0: 0, y0: 0, x1: width, y1: inner.y0 },
+    { x0: 0, y0: inner.y1, x1: width, y1: height },
+    { x0: 0, y0: inner.y0, x1: inner.x0, y1: inner.y1 },
+    { x0: inner.x1, y0: inner.y0, x1: width, y1: inner.y1 },
+  ];
+  return strips.filter((r) => r.x0 < r.x1 && r.y0 < r.y1);
+}
+
+// Everything outside the edge goes, and the holes go through paper, marks and overlay alike.
+// Inside the inner rectangle the mask is opaque and would change nothing, so only the strips
+// around it are cut, which takes a tenth of cutting the whole sheet. The mask's memory goes back
+// at once.
+function cutEdge(ctx: CanvasRenderingContext2D, cut: EdgeCut): void {
+  ctx.save();
+  ctx.save();
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.globalCompositeOperation = 'destination-in';
+  for (const { x0, y0, x1, y1 } of cut.strips) {
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x0, y0, x1 - x0, y1 - y0);
+    ctx.clip();
+    ctx.drawImage(cut.mask, 0, 0);
+    ctx.restore();
+  }
+  ctx.restore();
+  cut.mask.width = cut.mask.height = 0;
   ctx.globalCompositeOperation = 'destination-out';
-  for (const [x, y, r] of edge.holes) {
+  ctx.fillStyle = '#000';
+  for (const [x, y, r] of cut.edge.holes) {
     ctx.beginPath();
     ctx.arc(x, y, r, 0, Math.PI * 2);
     ctx.fill();
@@ -297,7 +384,7 @@ export function previewRaster(id: string, scale: number, previewScale: number, e
   const source = sheet.crop ? cropSource(env.documents, sheet) : undefined;
   const flat = (paper: Sheet, withOverlay: boolean) => {
     const { canvas, ctx } = sheetCanvas(paper, previewScale, env);
-    drawSheet(ctx, paper, previewScale, withOverlay, env, paper.surface && baseColour(paper.surface));
+    drawSheet(ctx, paper, previewScale, withOverlay, env, edgeCut(paper, previewScale, env), paper.surface && baseColour(paper.surface));
     return asRaster(canvas);
   };
   if (!source || !sheet.crop) return flat(sheet, true);

@@ -105,29 +105,34 @@ describe('sheetRaster', () => {
     const e = env();
     const first = sheetRaster('plain', 0.5, e);
     expect(sheetRaster('plain', 0.5, e)).toBe(first);
-    expect(e.sizes).toEqual([[50, 25]]);
+    // each sheet with the mask of its edge beside it
+    expect(e.sizes).toEqual([[50, 25], [50, 25]]);
     sheetRaster('plain', 2, e);
-    expect(e.sizes).toEqual([[50, 25], [200, 100]]);
+    expect(e.sizes).toEqual([[50, 25], [50, 25], [200, 100], [200, 100]]);
     expect(e.cache!.size).toBe(2);
   });
 
   it('fills a sheet without surface flat, clips to the edge and punches the holes', () => {
     const e = env();
     sheetRaster('plain', 1, e);
-    expect(e.log.fills[0]).toBe('#f4f1ea');
+    expect(e.log.fills).toEqual(['#000', '#f4f1ea', '#000']);
     expect(e.log.calls).toContain('clip');
     expect(e.log.calls.filter((c) => c === 'arc')).toHaveLength(1);
   });
 
-  it('puts the texture of a surface from the core at the raster scale, then strokes its lines', () => {
+  // Grid x = 5, 43 and y = 5, 43, 81 (2 wide), then the fold and its shadow. At scale 2 the grid's
+  // sides fall on whole pixels, and each direction is stroked as one path; at 0.75 they do not.
+  it.each([
+    [2, 4],
+    [0.75, 7],
+  ])('puts the texture of a surface from the core at raster scale %f, then strokes its lines in %i strokes', (scale, strokes) => {
     const textures: number[] = [];
-    const core: PaperCore = { ...fakeCore(), paintPaper: (_s, _w, _h, scale, use) => (textures.push(scale), use({} as ImageData)) };
+    const core: PaperCore = { ...fakeCore(), paintPaper: (_s, _w, _h, at, use) => (textures.push(at), use({} as ImageData)) };
     const e = env({ core });
-    sheetRaster('ruled', 2, e);
-    expect(textures).toEqual([2]);
+    sheetRaster('ruled', scale, e);
+    expect(textures).toEqual([scale]);
     expect(e.log.calls).toContain('putImageData');
-    // Grid x = 5, 43 and y = 5, 43, 81, then the fold and its shadow.
-    expect(e.log.calls.filter((c) => c === 'stroke')).toHaveLength(7);
+    expect(e.log.calls.filter((c) => c === 'stroke')).toHaveLength(strokes);
   });
 
   it('roughens a stamp on its own square canvas with the stamp roughness', () => {
@@ -135,14 +140,14 @@ describe('sheetRaster', () => {
     const e = env({ core: fakeCore(stamps) });
     sheetRaster('stamped', 1, e);
     // hypot(40, 20) + 2 × 6 = 56.7 document px on a side
-    expect(e.sizes[1]).toEqual([57, 57]);
+    expect(e.sizes[2]).toEqual([57, 57]);
     expect(stamps).toEqual([0.45]);
   });
 
   it('shows a crop from its source painted without the overlay', () => {
     const e = env();
     sheetRaster('piece', 1, e);
-    expect(e.sizes).toEqual([[60, 40], [200, 100]]);
+    expect(e.sizes).toEqual([[60, 40], [200, 100], [200, 100]]);
     expect(e.log.calls).not.toContain('ellipse');
     expect(e.log.calls).toContain('drawImage');
     sheetRaster('note', 1, e);
@@ -152,8 +157,8 @@ describe('sheetRaster', () => {
   it('paints a crop of a missing source as a flat sheet of its own size', () => {
     const e = env();
     sheetRaster('orphan', 1, e);
-    expect(e.sizes).toEqual([[60, 40]]);
-    expect(e.log.fills[0]).toBe('#f4f1ea');
+    expect(e.sizes).toEqual([[60, 40], [60, 40]]);
+    expect(e.log.fills[1]).toBe('#f4f1ea'); // after the edge's mask
   });
 
   it.each([
@@ -216,7 +221,7 @@ describe('sheetRasterLater', () => {
   it('crops a torn piece from its source painted later without the overlay', async () => {
     const e = env({ textures: undefined });
     await sheetRasterLater('piece', 1, e);
-    expect(e.sizes).toEqual([[200, 100], [60, 40]]);
+    expect(e.sizes).toEqual([[200, 100], [200, 100], [60, 40]]);
     expect(e.log.calls).not.toContain('ellipse');
     expect(e.cache!.peek('note#plain', 1)).toBeDefined();
   });
@@ -242,11 +247,11 @@ describe('previews', () => {
   it('shows a sheet with a surface in its base colour, with its lines, edge and marks, uncached', () => {
     const e = env({ documents: { ...documents, ruled: { ...documents.ruled!, surface: { ...documents.ruled!.surface!, base: [250, 240, 230] } } as CaseDocument } });
     const preview = previewRaster('ruled', 2, 0.5, e);
-    expect(e.sizes).toEqual([[40, 50]]);
+    expect(e.sizes).toEqual([[40, 50], [40, 50]]);
     expect(preview.width).toBe(40);
-    expect(e.log.fills[0]).toBe('rgb(250, 240, 230)');
+    expect(e.log.fills[1]).toBe('rgb(250, 240, 230)');
     expect(e.log.calls).not.toContain('putImageData');
-    expect(e.log.calls.filter((c) => c === 'stroke')).toHaveLength(7);
+    expect(e.log.calls.filter((c) => c === 'stroke')).toHaveLength(4); // the grid on whole pixels at 0.5: a stroke each way, and the fold's two
     expect(e.cache!.size).toBe(0);
   });
 

@@ -144,3 +144,75 @@ export function blockText(block: TextBlock, t: (key: string) => string): string 
   if (typeof block.literal === 'string') return block.literal;
   return typeof block.key === 'string' && block.key !== '' ? t(block.key) : '';
 }
+
+/** A rectangle of device pixels, left and top inclusive, right and bottom exclusive. */
+export interface PixelRect {
+  x0: number;
+  y0: number;
+  x1: number;
+  y1: number;
+}
+
+// Where the segment a–b crosses the rectangle grown by `grow` (Liang–Barsky), as its bounds.
+function crossing(a: Pt, b: Pt, r: PixelRect, grow: number): PixelRect | undefined {
+  const [ax, ay] = a, dx = b[0] - ax, dy = b[1] - ay;
+  let t0 = 0, t1 = 1;
+  const sides: [number, number][] = [
+    [-dx, ax - (r.x0 - grow)],
+    [dx, r.x1 + grow - ax],
+    [-dy, ay - (r.y0 - grow)],
+    [dy, r.y1 + grow - ay],
+  ];
+  for (const [p, q] of sides) {
+    if (p === 0) {
+      if (q < 0) return undefined;
+    } else if (p < 0) t0 = Math.max(t0, q / p);
+    else t1 = Math.min(t1, q / p);
+    if (t0 > t1) return undefined;
+  }
+  const xs = [ax + t0 * dx, ax + t1 * dx], ys = [ay + t0 * dy, ay + t1 * dy];
+  return { x0: Math.min(...xs), y0: Math.min(...ys), x1: Math.max(...xs), y1: Math.max(...ys) };
+}
+
+function insidePolygon([x, y]: Pt, points: readonly Pt[]): boolean {
+  let inside = false;
+  for (let i = 0, j = points.length - 1; i < points.length; j = i++) {
+    const [xi, yi] = points[i]!, [xj, yj] = points[j]!;
+    if (yi > y !== yj > y && x < ((xj - xi) * (y - yi)) / (yj - yi) + xi) inside = !inside;
+  }
+  return inside;
+}
+
+/**
+ * A rectangle of whole device pixels, at a raster scale, that lies inside the closed polygon
+ * `points` (in document units) with more than a pixel to spare on every side, so that every pixel
+ * of it is covered whole by the polygon; undefined when none is found. Edge by edge, the side of
+ * the rectangle that loses the least area is pushed past the edge, until no edge comes near.
+ */
+export function innerRect(points: readonly Pt[], scale: number): PixelRect | undefined {
+  const device = points.map(([x, y]): Pt => [x * scale, y * scale]);
+  if (device.length < 3) return undefined;
+  const { minX, minY, maxX, maxY } = boundsOf(device);
+  const r: PixelRect = { x0: minX + 1, y0: minY + 1, x1: maxX - 1, y1: maxY - 1 };
+  const area = (x0: number, y0: number, x1: number, y1: number) => Math.max(0, x1 - x0) * Math.max(0, y1 - y0);
+  for (let pass = 0, moved = true; moved; pass++) {
+    if (pass > 4 * device.length) return undefined;
+    moved = false;
+    for (let i = 0; i < device.length && r.x0 < r.x1 && r.y0 < r.y1; i++) {
+      const hit = crossing(device[i]!, device[(i + 1) % device.length]!, r, 1);
+      if (!hit) continue;
+      const options: [number, keyof PixelRect, number][] = [
+        [area(r.x0, hit.y1 + 1.01, r.x1, r.y1), 'y0', hit.y1 + 1.01],
+        [area(r.x0, r.y0, r.x1, hit.y0 - 1.01), 'y1', hit.y0 - 1.01],
+        [area(hit.x1 + 1.01, r.y0, r.x1, r.y1), 'x0', hit.x1 + 1.01],
+        [area(r.x0, r.y0, hit.x0 - 1.01, r.y1), 'x1', hit.x0 - 1.01],
+      ];
+      const [, side, value] = options.reduce((best, option) => (option[0] > best[0] ? option : best));
+      r[side] = value;
+      moved = true;
+    }
+  }
+  const snapped = { x0: Math.ceil(r.x0), y0: Math.ceil(r.y0), x1: Math.floor(r.x1), y1: Math.floor(r.y1) };
+  if (snapped.x0 >= snapped.x1 || snapped.y0 >= snapped.y1) return undefined;
+  return insidePolygon([(snapped.x0 + snapped.x1) / 2, (snapped.y0 + snapped.y1) / 2], device) ? snapped : undefined;
+}

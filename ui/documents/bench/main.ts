@@ -4,8 +4,9 @@
 //   ?show=doc:note1 | puzzle:backpack | casefile     one dialog, for a look or a screenshot
 //   ?bench=note5&scale=2&runs=10                      paint timings, in window.benchResult
 //   ?same=1&scales=0.5,2                              every document's raster painted on the page
-//                                                      and with the texture workers, the bytes that
-//                                                      differ per document in window.sameResult
+//                                                      and with the texture workers, and painted the
+//                                                      plain way (plain.ts), the bytes that differ
+//                                                      per document in window.sameResult
 
 import '../../fonts/fonts.css';
 import '../../../runtime/platform/theme.css';
@@ -20,7 +21,9 @@ import PhoneView from '$content/quorril/views/PhoneView.svelte';
 import Harness from '../../puzzles/testing/Harness.svelte';
 import { fontRoles as ROLES } from '$content/web/fonts';
 import Gallery from './Gallery.svelte';
-import { previewRaster, sheetRaster, sheetRasterLater } from '../painter';
+import { previewRaster, renderSheet, sheetRaster, sheetRasterLater } from '../painter';
+import { plainSheet } from './plain';
+import { sheetOf } from '../sheet';
 import { previewScale, RasterCache, type Raster } from '../raster';
 import { poolSize, textureWorker, TextureWorkers } from '../texture';
 
@@ -110,6 +113,8 @@ async function bench(id: string, scale: number, runs: number): Promise<void> {
   };
 }
 
+const asRaster = (canvas: HTMLCanvasElement): Raster => ({ width: canvas.width, height: canvas.height, image: canvas });
+
 function bytesOf(raster: Raster): Uint8ClampedArray {
   return (raster.image as HTMLCanvasElement).getContext('2d')!.getImageData(0, 0, raster.width, raster.height).data;
 }
@@ -123,18 +128,26 @@ async function same(scales: number[]): Promise<void> {
     worker.addEventListener('message', (event: MessageEvent<{ pixels?: ArrayBuffer }>) => void (event.data.pixels && bands++));
     return worker;
   });
+  const differ = (a: Uint8ClampedArray, b: Uint8ClampedArray) => {
+    let count = Math.abs(a.length - b.length);
+    for (let i = 0; i < Math.min(a.length, b.length); i++) if (a[i] !== b[i]) count++;
+    return count;
+  };
   const differing: Record<string, number> = {};
+  const fromPlain: Record<string, number> = {};
   for (const [id, doc] of Object.entries(runtime.game.documents)) {
     if (doc.photo) continue;
     for (const scale of scales) {
       const here = bytesOf(sheetRaster(id, scale, { ...env, cache: new RasterCache() }));
       const there = bytesOf(await sheetRasterLater(id, scale, { ...env, cache: new RasterCache(), textures }));
-      let count = Math.abs(here.length - there.length);
-      for (let i = 0; i < Math.min(here.length, there.length); i++) if (here[i] !== there[i]) count++;
-      differing[`${id}@${scale}`] = count;
+      differing[`${id}@${scale}`] = differ(here, there);
+      const sheet = sheetOf(env.documents, id);
+      if (sheet.crop) continue;
+      const plain = plainSheet(sheet, scale, env);
+      fromPlain[`${id}@${scale}`] = differ(bytesOf(asRaster(renderSheet(sheet, scale, true, env))), bytesOf(asRaster(plain)));
     }
   }
-  window.sameResult = { bands, differing };
+  window.sameResult = { bands, differing, fromPlain };
 }
 
 const target = document.getElementById('app')!;

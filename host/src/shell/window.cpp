@@ -35,13 +35,16 @@ void paintOnTheCpuWithoutAGpu() {
   if (!hasGpuRenderNode()) setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", 0);
 }
 
-// The web process's allocator returns large freed buffers (painting.hpp); settings already in the
-// environment stand. Read once, when the first web process starts.
-void returnLargeBuffersToTheSystem() { setenv("GLIBC_TUNABLES", kWebProcessMalloc, 0); }
+// The web process's allocator returns large freed buffers, and its JavaScript engine compiles on
+// two threads (painting.hpp); settings already in the environment stand. Read once, when the
+// first web process starts.
+void lightenTheWebProcess() {
+  for (const auto& variable : kWebProcessVariables) setenv(variable.name, variable.value, 0);
+}
 
 WebKitWebView* createWebview(Shell& shell) {
   paintOnTheCpuWithoutAGpu();
-  returnLargeBuffersToTheSystem();
+  lightenTheWebProcess();
   // A persistent (not ephemeral) data manager: the page's local storage outlives the run.
   auto* context = webkit_web_context_new();
   registerAssetScheme(shell, context);

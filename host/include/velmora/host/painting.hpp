@@ -16,4 +16,22 @@ bool hasGpuRenderNode(const std::filesystem::path& dri = "/dev/dri");
 // them (120 to 270 MiB of the web process once every scene and document of the case was shown).
 inline constexpr const char* kWebProcessMalloc = "glibc.malloc.mmap_threshold=262144";
 
+// How many background threads the web process's JavaScript engine compiles the core's busiest
+// functions on, again and optimised (JSC_numberOfWasmCompilerThreads). By default it takes one a
+// processor, up to eight, and each thread keeps the memory of what it compiled: on a machine of
+// 15 processors the web process held 190 MiB more at the title screen than with two threads. Two
+// draw the title as soon as eight do; one draws it 230 ms later.
+inline constexpr const char* kWasmCompilerThreads = "2";
+
+// The variables the host sets for its web process, with the values it sets; the system's link
+// handler starts without those that still hold them.
+struct WebProcessVariable {
+  const char* name;
+  const char* value;
+};
+inline constexpr WebProcessVariable kWebProcessVariables[] = {
+    {"GLIBC_TUNABLES", kWebProcessMalloc},
+    {"JSC_numberOfWasmCompilerThreads", kWasmCompilerThreads},
+};
+
 }  // namespace velmora::host

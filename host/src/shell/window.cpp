@@ -19,8 +19,8 @@ GdkRGBA toGdk(Rgba c) { return {c.red / 255.0, c.green / 255.0, c.blue / 255.0, 
 // the navigation policy ignores every new-window request.
 // A web process that paints on the CPU draws its canvases there too: on the GPU path without a GPU
 // they are the software rasteriser's textures as well, and the painted sheet of every document
-// opened, with the canvases it was painted on, stayed in the web process (about 190 MiB more once
-// every document of the case had been open).
+// opened, with the canvases it was painted on, stayed in the web process (about 350 MiB more once
+// every scene and document of the case had been shown).
 WebKitSettings* webviewSettings(const Shell& shell, bool cpu) {
   auto* settings = webkit_settings_new();
   g_object_set(settings, "enable-developer-extras", FALSE, "javascript-can-open-windows-automatically", TRUE,

@@ -9,15 +9,13 @@ namespace velmora::host {
 
 namespace {
 
-// The system's handler starts with the player's own environment, without the settings the host
-// gave its web process.
+// The system's handler starts with the player's own environment, without the allocator settings
+// the host gave its web process.
 void openInSystem(const std::string& url) {
   GError* error = nullptr;
   GAppLaunchContext* context = g_app_launch_context_new();
-  for (const auto& variable : kWebProcessEnvironment) {
-    const char* value = g_getenv(variable.name);
-    if (value && std::string_view(value) == variable.value) g_app_launch_context_unsetenv(context, variable.name);
-  }
+  const char* tunables = g_getenv("GLIBC_TUNABLES");
+  if (tunables && std::string_view(tunables) == kWebProcessMalloc) g_app_launch_context_unsetenv(context, "GLIBC_TUNABLES");
   const bool opened = g_app_info_launch_default_for_uri(url.c_str(), context, &error);
   g_object_unref(context);
   if (!opened) {

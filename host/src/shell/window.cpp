@@ -42,16 +42,13 @@ bool paintOnTheCpuWithoutAGpu() {
   return cpu;
 }
 
-// The web process's allocator returns large freed buffers and its WebAssembly compiler keeps to a
-// few threads (painting.hpp); settings already in the environment stand. Read once, when the first
-// web process starts.
-void setWebProcessEnvironment() {
-  for (const auto& variable : kWebProcessEnvironment) setenv(variable.name, variable.value, 0);
-}
+// The web process's allocator returns large freed buffers (painting.hpp); settings already in the
+// environment stand. Read once, when the first web process starts.
+void returnLargeBuffersToTheSystem() { setenv("GLIBC_TUNABLES", kWebProcessMalloc, 0); }
 
 WebKitWebView* createWebview(Shell& shell) {
   const bool cpu = paintOnTheCpuWithoutAGpu();
-  setWebProcessEnvironment();
+  returnLargeBuffersToTheSystem();
   // A persistent (not ephemeral) data manager: the page's local storage outlives the run.
   auto* context = webkit_web_context_new();
   registerAssetScheme(shell, context);

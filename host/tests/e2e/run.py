@@ -90,7 +90,7 @@ def fake_browser(data):
     """The system's default https handler for the run: it notes each URL it is asked to open."""
     script = os.path.join(data, "open-url.sh")
     with open(script, "w") as f:
-        f.write(f'#!/bin/sh\necho "$1" >> "{data}/opened.txt"\necho "GLIBC_TUNABLES=${{GLIBC_TUNABLES-}} JSC_numberOfWasmCompilerThreads=${{JSC_numberOfWasmCompilerThreads-}}" >> "{data}/handler-env.txt"\n')
+        f.write(f'#!/bin/sh\necho "$1" >> "{data}/opened.txt"\necho "${{GLIBC_TUNABLES-}}" >> "{data}/handler-env.txt"\n')
     os.chmod(script, 0o755)
     os.makedirs(os.path.join(data, "applications"), exist_ok=True)
     with open(os.path.join(data, "applications", "velmora-e2e-browser.desktop"), "w") as f:
@@ -400,9 +400,8 @@ def test_runs(host, data, have_shot, managed):
     if opened_urls(data) != [ALLOWED_URL]:
         fail(f"the system handler opened {opened_urls(data)}, expected only {ALLOWED_URL}")
     with open(os.path.join(data, "handler-env.txt")) as f:
-        handler_env = f.read()
-    if "malloc.mmap_threshold" in handler_env or "JSC_numberOfWasmCompilerThreads=2" in handler_env:
-        fail(f"the system handler started with the settings of the host's web process: {handler_env.strip()}")
+        if "malloc.mmap_threshold" in f.read():
+            fail("the system handler started with the allocator settings of the host's web process")
     saved = read_store(data)
     if saved.get("e2e.exit") != "first":
         fail(f"plugin:app|exit did not write the store first: {sorted(saved)}")

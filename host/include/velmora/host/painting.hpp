@@ -21,21 +21,4 @@ bool paintsOnTheCpu(const char* cpuRendering, bool gpu);
 // them (120 to 270 MiB of the web process once every scene and document of the case was shown).
 inline constexpr const char* kWebProcessMalloc = "glibc.malloc.mmap_threshold=262144";
 
-// The threads the web process compiles WebAssembly on (JSC_numberOfWasmCompilerThreads), rather
-// than one for nearly every core: the optimising compile of the game's module on 14 of them held
-// about 180 MiB for the first ten seconds of the title screen. The module runs on its first tier
-// until the compile is done.
-inline constexpr const char* kWebProcessWasmThreads = "2";
-
-// The environment the host hands its web process, each variable unless the environment already
-// sets it. The system's link handler starts without them.
-struct WebProcessVariable {
-  const char* name;
-  const char* value;
-};
-inline constexpr WebProcessVariable kWebProcessEnvironment[] = {
-    {"GLIBC_TUNABLES", kWebProcessMalloc},
-    {"JSC_numberOfWasmCompilerThreads", kWebProcessWasmThreads},
-};
-
 }  // namespace velmora::host

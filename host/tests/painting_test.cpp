@@ -38,5 +38,24 @@ TEST(Painting, ARenderNodeMeansAGpu) {
   fs::remove_all(root);
 }
 
+struct CpuCase {
+  const char* name;
+  const char* cpuRendering;  // WEBKIT_SKIA_ENABLE_CPU_RENDERING, or unset
+  bool gpu;
+  bool cpu;
+};
+
+TEST(Painting, TheCpuPaintsWithoutAGpuUnlessTheEnvironmentSaysOtherwise) {
+  const CpuCase cases[] = {
+      {"no GPU, nothing set", nullptr, false, true},
+      {"a GPU, nothing set", nullptr, true, false},
+      {"the player's 0 without a GPU", "0", false, false},
+      {"the player's 1 with a GPU", "1", true, true},
+      {"any other value with a GPU, as WebKit reads it", "yes", true, true},
+      {"an empty value with a GPU", "", true, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(paintsOnTheCpu(c.cpuRendering, c.gpu), c.cpu) << c.name;
+}
+
 }  // namespace
 }  // namespace velmora::host

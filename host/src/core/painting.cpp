@@ -1,6 +1,7 @@
 #include "velmora/host/painting.hpp"
 
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace velmora::host {
@@ -11,6 +12,10 @@ bool hasGpuRenderNode(const std::filesystem::path& dri) {
     if (entry->path().filename().string().starts_with("renderD")) return true;
   }
   return false;
+}
+
+bool paintsOnTheCpu(const char* cpuRendering, bool gpu) {
+  return cpuRendering ? std::string_view(cpuRendering) != "0" : !gpu;
 }
 
 }  // namespace velmora::host

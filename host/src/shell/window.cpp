@@ -17,12 +17,18 @@ GdkRGBA toGdk(Rgba c) { return {c.red / 255.0, c.green / 255.0, c.blue / 255.0, 
 // Script-opened windows are allowed so that a link click made by script or keyboard reaches the
 // link interception as the player's own clicks do; no second window is ever created, because
 // the navigation policy ignores every new-window request.
+// A web process that paints on the CPU draws its canvases there too: on the GPU path without a GPU
+// they are the software rasteriser's textures as well, and the painted sheet of every document
+// opened, with the canvases it was painted on, stayed in the web process (about 350 MiB more once
+// every scene and document of the case had been shown). Made after paintOnTheCpuWithoutAGpu.
 WebKitSettings* webviewSettings(const Shell& shell) {
   auto* settings = webkit_settings_new();
   g_object_set(settings, "enable-developer-extras", FALSE, "javascript-can-open-windows-automatically", TRUE,
                "media-playback-requires-user-gesture", FALSE, "enable-webaudio", TRUE, "enable-media", TRUE,
                "enable-back-forward-navigation-gestures", FALSE, "allow-file-access-from-file-urls", FALSE,
                "enable-write-console-messages-to-stdout", !shell.options.testScript.empty(), nullptr);
+  if (paintsOnTheCpu(std::getenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING"), hasGpuRenderNode()))
+    webkit_settings_set_enable_2d_canvas_acceleration(settings, FALSE);
   return settings;
 }
 

@@ -9,6 +9,11 @@ namespace velmora::host {
 // WebKit's GPU painting can use. Without one, Mesa's software rasteriser stands in for it.
 bool hasGpuRenderNode(const std::filesystem::path& dri = "/dev/dri");
 
+// Whether the web process paints on the CPU: as WEBKIT_SKIA_ENABLE_CPU_RENDERING says when the
+// environment sets it (`cpuRendering`; WebKit takes any value but "0" for yes), else when the
+// machine has no GPU.
+bool paintsOnTheCpu(const char* cpuRendering, bool gpu);
+
 // The C library's settings the host hands its web process (GLIBC_TUNABLES): buffers of 256 KiB and
 // more (canvases, painted tiles, decoded frames) get pages of their own, which go back to the
 // system when freed. With the library's default the threshold climbs after the first large free,

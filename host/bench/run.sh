@@ -2,7 +2,8 @@
 # Bench of the desktop host, one line per figure:
 # - time from process start to the title screen being drawn, and the memory (PSS and RSS) of the
 #   whole process tree (the host plus WebKit's web and network processes) while it is shown,
-#   under a virtual display;
+#   under a virtual display: once drawn, and at rest (15 s later, then held within 1 % for 3 s), as
+#   after each round through every scene and document;
 # - the asset scheme's throughput for a film of about 1 MB, fetched by the page through the web view;
 # - serving that film from the asset table against Brotli's own decoding of the same stream
 #   (asset_bench, no display).
@@ -41,8 +42,8 @@ bench() {
   VELMORA_BENCH_FILM=$film xvfb-run -a -s "-screen 0 1920x1080x24" \
     python3 "$root/host/tests/e2e/run.py" bench "$1" "$build/host/bench-data"
 }
-# The PSS or RSS ($3) in MiB of a bench's memory line.
-memory() { sed -n "s/^host memory $2.*$3 \\([0-9.]*\\) MiB.*/\\1/p" "$1"; }
+# The PSS or RSS ($3) in MiB of the bench's memory line that starts with $2.
+memory() { sed -n "s/^host memory $2[^:]*:.* $3 \\([0-9.]*\\) MiB.*/\\1/p" "$1" | head -n 1; }
 out=$build/host/bench-out
 mkdir -p "$out"
 echo "Desktop host, $page:"
@@ -55,14 +56,21 @@ if bench "$host" > "$out/game.txt"; then
     film=""
     bench "$build/bin/velmora_e2e_page" > "$out/page.txt" || true
     cat "$out/page.txt"
+    # Each figure of the game against the stand-in page at its title, once drawn or at rest alike.
     # The RSS difference too: it counts every shared page whole, so other programs hardly move it.
-    page_pss=$(memory "$out/page.txt" with PSS)
-    page_rss=$(memory "$out/page.txt" with RSS)
-    for figure in "with:at the title:120 MiB" "after every:after every scene and document:250 MiB" \
-                  "after a second:after a second round:250 MiB, and no growth"; do
-      game_pss=$(memory "$out/game.txt" "${figure%%:*}" PSS)
-      game_rss=$(memory "$out/game.txt" "${figure%%:*}" RSS)
+    for figure in "with:with:at the title, once drawn:120 MiB" "at rest with:at rest with:at rest at the title:120 MiB" \
+                  "after every:with:after every scene and document:250 MiB" \
+                  "at rest after every:at rest with:at rest after every scene and document:250 MiB" \
+                  "after a second:with:after a second round:250 MiB, and no growth" \
+                  "at rest after a second:at rest with:at rest after a second round:250 MiB, and no growth"; do
+      game=${figure%%:*}
       rest=${figure#*:}
+      page=${rest%%:*}
+      rest=${rest#*:}
+      game_pss=$(memory "$out/game.txt" "$game" PSS)
+      game_rss=$(memory "$out/game.txt" "$game" RSS)
+      page_pss=$(memory "$out/page.txt" "$page" PSS)
+      page_rss=$(memory "$out/page.txt" "$page" RSS)
       [ -n "$game_pss" ] && [ -n "$page_pss" ] && awk -v g="$game_pss" -v p="$page_pss" -v gr="$game_rss" -v pr="$page_rss" \
         -v what="${rest%%:*}" -v goal="${rest#*:}" \
         'BEGIN { printf "the game page %s over the stand-in page: %.0f MiB (%.2f times its PSS; RSS %.0f MiB over; goal: at most %s over)\n", what, g - p, g / p, gr - pr, goal }'

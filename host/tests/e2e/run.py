@@ -27,6 +27,7 @@ APP_ID = os.environ.get("VELMORA_APP_ID", "com.velmora.game")
 ALLOWED_URL = "https://velmora.game/support/index.html?from=e2e"
 # A host that never ends is stopped after this long, and the run fails on what it did not report.
 RUN_LIMIT = 120
+REST_SECONDS = 15
 # "[source:line:column: ]CONSOLE [JS |SECURITY |NETWORK |…]ERROR message", as WebKit prints them.
 CONSOLE_ERROR = re.compile(r"CONSOLE (?:[A-Z]+ )?ERROR (.*)")
 
@@ -144,7 +145,7 @@ def let_page_go(data, token):
 
 # ─── One run of the host ─────────────────────────────────────────────────────────────────────────
 
-def run_host(host, data, phase, on_settled=None, rounds=False):
+def run_host(host, data, phase, on_settled=None, rounds=False, limit=RUN_LIMIT):
     """Runs the host with the driver until it exits: its status, the reports by kind, what
     on_settled measured once the title screen had settled, and the page's console errors."""
     with open(os.path.join(HERE, "driver.js")) as f:
@@ -162,7 +163,7 @@ def run_host(host, data, phase, on_settled=None, rounds=False):
     proc = subprocess.Popen([host], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
                             errors="replace")
     reports, extra = {}, {"errors": [], "log": os.path.join(data, f"host-{phase}.log")}
-    watchdog = threading.Timer(RUN_LIMIT, proc.kill)
+    watchdog = threading.Timer(limit, proc.kill)
     watchdog.start()
     with open(extra["log"], "w") as log:
         for line in proc.stdout:
@@ -503,22 +504,31 @@ def installed(host, data):
 # ─── The bench ───────────────────────────────────────────────────────────────────────────────────
 
 def bench(host, data, runs=3):
-    def measure(pid, phase):
-        # The page is drawn; its processes still settle their memory for a moment.
+    def settle(pid, every, steps, seconds):
+        # Until the PSS holds within 1 % over `steps` samples `every` seconds apart, or `seconds` pass.
         samples = [tree_memory(pid)]
 
         def settled():
-            time.sleep(0.25)
+            time.sleep(every)
             samples.append(tree_memory(pid))
-            return abs(samples[-1]["pss"] - samples[-2]["pss"]) <= samples[-2]["pss"] / 100
-        poll(settled, 5, 0)
+            window = [s["pss"] for s in samples[-steps - 1:]]
+            return len(window) > steps and max(window) - min(window) <= min(window) / 100
+        poll(settled, seconds, 0)
         return samples[-1]
+
+    def measure(pid, phase):
+        # Once drawn: the page is on screen, its processes still settle for a moment. At rest, 15 s
+        # later: the JavaScript engine has finished compiling the core's busiest functions again
+        # (about ten seconds after the title, with 40-50 MiB held until then).
+        drawn = settle(pid, 0.25, 1, 5)
+        time.sleep(REST_SECONDS)
+        return dict(drawn, rest=settle(pid, 1, 3, 10))
     results = []
     for run in range(runs):
         shutil.rmtree(data, ignore_errors=True)
         os.makedirs(data)
         # The rounds through every scene and document take a minute: the last run alone makes them.
-        status, reports, extra = run_host(host, data, "bench", measure, rounds=run == runs - 1)
+        status, reports, extra = run_host(host, data, "bench", measure, rounds=run == runs - 1, limit=4 * RUN_LIMIT)
         if "title" not in reports:
             fail(f"bench: no title screen (status {status}, {reports.get('error')})")
         if "error" in reports or status != 0:
@@ -530,11 +540,16 @@ def bench(host, data, runs=3):
     # too, so one run scatters with what else the machine runs: the middle run of the three counts.
     middle = sorted(results, key=lambda r: r["pss"])[runs // 2]
     print(f"host start to title screen drawn: {best * 1000:.0f} ms (fastest of {runs})")
+    rested = sorted(results, key=lambda r: r["rest"]["pss"])[runs // 2]["rest"]
     print(f"host memory with the title screen shown ({middle['processes']} processes): "
           f"PSS {middle['pss'] / 1024:.1f} MiB, RSS {middle['rss'] / 1024:.1f} MiB (median of {runs})")
+    print(f"host memory at rest with the title screen shown: "
+          f"PSS {rested['pss'] / 1024:.1f} MiB, RSS {rested['rss'] / 1024:.1f} MiB (median of {runs})")
     for kind, what in (("round1", "after every scene and document once"), ("round2", "after a second round")):
         if kind in last:
             print(f"host memory {what}: PSS {last[kind]['pss'] / 1024:.1f} MiB, RSS {last[kind]['rss'] / 1024:.1f} MiB")
+            rest = last[kind]["rest"]
+            print(f"host memory at rest {what}: PSS {rest['pss'] / 1024:.1f} MiB, RSS {rest['rss'] / 1024:.1f} MiB")
     fetched = [r["fetched"] for r in results if r["fetched"]]
     if fetched:
         fastest = min(fetched, key=lambda f: f["ms"] / f["times"])

@@ -22,10 +22,10 @@ bool paintsOnTheCpu(const char* cpuRendering, bool gpu);
 inline constexpr const char* kWebProcessMalloc = "glibc.malloc.mmap_threshold=262144";
 
 // How many background threads the web process's JavaScript engine compiles the core's busiest
-// functions on, again and optimised (JSC_numberOfWasmCompilerThreads). By default it takes one a
-// processor, up to eight, and each thread keeps the memory of what it compiled: on a machine of
+// functions on, again and optimised (JSC_numberOfWasmCompilerThreads). By default it takes about
+// one a processor, and until the compiles end each thread holds what it compiled: on a machine of
 // 15 processors the web process held 190 MiB more at the title screen than with two threads. Two
-// draw the title as soon as eight do; one draws it 230 ms later.
+// draw the title as soon as the default does; one draws it 230 ms later.
 inline constexpr const char* kWasmCompilerThreads = "2";
 
 // The variables the host sets for its web process, with the values it sets; the system's link

@@ -17,18 +17,17 @@ GdkRGBA toGdk(Rgba c) { return {c.red / 255.0, c.green / 255.0, c.blue / 255.0, 
 // Script-opened windows are allowed so that a link click made by script or keyboard reaches the
 // link interception as the player's own clicks do; no second window is ever created, because
 // the navigation policy ignores every new-window request.
-// A web process that paints on the CPU draws its canvases there too: on the GPU path without a GPU
-// they are the software rasteriser's textures as well, and the painted sheet of every document
-// opened, with the canvases it was painted on, stayed in the web process (about 350 MiB more once
-// every scene and document of the case had been shown). Made after paintOnTheCpuWithoutAGpu.
-WebKitSettings* webviewSettings(const Shell& shell) {
+// A web process that paints on the CPU (`cpu`) draws its canvases there too: on the GPU path
+// without a GPU they are the software rasteriser's textures as well, and the painted sheet of every
+// document opened, with the canvases it was painted on, stayed in the web process (about 350 MiB
+// more once every scene and document of the case had been shown).
+WebKitSettings* webviewSettings(const Shell& shell, bool cpu) {
   auto* settings = webkit_settings_new();
   g_object_set(settings, "enable-developer-extras", FALSE, "javascript-can-open-windows-automatically", TRUE,
                "media-playback-requires-user-gesture", FALSE, "enable-webaudio", TRUE, "enable-media", TRUE,
                "enable-back-forward-navigation-gestures", FALSE, "allow-file-access-from-file-urls", FALSE,
                "enable-write-console-messages-to-stdout", !shell.options.testScript.empty(), nullptr);
-  if (paintsOnTheCpu(std::getenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING"), hasGpuRenderNode()))
-    webkit_settings_set_enable_2d_canvas_acceleration(settings, FALSE);
+  if (cpu) webkit_settings_set_enable_2d_canvas_acceleration(settings, FALSE);
   return settings;
 }
 
@@ -36,9 +35,11 @@ WebKitSettings* webviewSettings(const Shell& shell) {
 // photo the page has drawn as a texture in the web process (16 MiB for each room's photo, several
 // hundred MiB after a walk through the flat) and paints no faster than WebKit's own CPU painting.
 // There the web process is asked to paint on the CPU; a choice already in the environment stands.
-// Read once, when the first web process starts.
-void paintOnTheCpuWithoutAGpu() {
-  if (!hasGpuRenderNode()) setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", 0);
+// Read once, when the first web process starts. True when the web process paints on the CPU.
+bool paintOnTheCpuWithoutAGpu() {
+  const bool cpu = paintsOnTheCpu(std::getenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING"), hasGpuRenderNode());
+  if (cpu) setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", 0);
+  return cpu;
 }
 
 // The web process's allocator returns large freed buffers, and its JavaScript engine compiles on
@@ -49,13 +50,13 @@ void lightenTheWebProcess() {
 }
 
 WebKitWebView* createWebview(Shell& shell) {
-  paintOnTheCpuWithoutAGpu();
+  const bool cpu = paintOnTheCpuWithoutAGpu();
   lightenTheWebProcess();
   // A persistent (not ephemeral) data manager: the page's local storage outlives the run.
   auto* context = webkit_web_context_new();
   registerAssetScheme(shell, context);
   auto* manager = createBridge(shell);
-  auto* settings = webviewSettings(shell);
+  auto* settings = webviewSettings(shell, cpu);
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
                                             manager, "settings", settings, nullptr));
   g_object_unref(settings);

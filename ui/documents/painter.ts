@@ -43,7 +43,7 @@ function pixels(length: number, scale: number): number {
   return Math.max(1, Math.round(length * scale));
 }
 
-function tracePolygon(ctx: CanvasRenderingContext2D, points: readonly Pt[], closed = true): void {
+export function tracePolygon(ctx: CanvasRenderingContext2D, points: readonly Pt[], closed = true): void {
   ctx.beginPath();
   points.forEach(([x, y], i) => (i === 0 ? ctx.moveTo(x, y) : ctx.lineTo(x, y)));
   if (closed) ctx.closePath();
@@ -337,7 +337,7 @@ function cutEdge(ctx: CanvasRenderingContext2D, cut: EdgeCut): void {
 
 // ─── Cached rasters ──────────────────────────────────────────────────────────────────────────────
 
-function asRaster(canvas: HTMLCanvasElement): Raster {
+export function asRaster(canvas: HTMLCanvasElement): Raster {
   return { width: canvas.width, height: canvas.height, image: canvas };
 }
 

@@ -21,7 +21,7 @@ import PhoneView from '$content/quorril/views/PhoneView.svelte';
 import Harness from '../../puzzles/testing/Harness.svelte';
 import { fontRoles as ROLES } from '$content/web/fonts';
 import Gallery from './Gallery.svelte';
-import { previewRaster, renderSheet, sheetRaster, sheetRasterLater } from '../painter';
+import { asRaster, previewRaster, renderSheet, sheetRaster, sheetRasterLater } from '../painter';
 import { plainSheet } from './plain';
 import { sheetOf } from '../sheet';
 import { previewScale, RasterCache, type Raster } from '../raster';
@@ -112,8 +112,6 @@ async function bench(id: string, scale: number, runs: number): Promise<void> {
     bandMaxMs: sorted(bands).at(-1),
   };
 }
-
-const asRaster = (canvas: HTMLCanvasElement): Raster => ({ width: canvas.width, height: canvas.height, image: canvas });
 
 function bytesOf(raster: Raster): Uint8ClampedArray {
   return (raster.image as HTMLCanvasElement).getContext('2d')!.getImageData(0, 0, raster.width, raster.height).data;

@@ -4,15 +4,9 @@
 
 import type { PaperCore } from '$core';
 import type { CaseDocument } from '$runtime/game/case';
-import { context2d, drawMark, paperLines } from '../painter';
-import { FLAT_PAPER, type Pt, type Sheet } from '../sheet';
+import { context2d, drawMark, paperLines, tracePolygon } from '../painter';
+import { FLAT_PAPER, type Sheet } from '../sheet';
 import { paintHere } from '../texture';
-
-function trace(ctx: CanvasRenderingContext2D, points: readonly Pt[], closed: boolean): void {
-  ctx.beginPath();
-  points.forEach(([x, y], i) => (i === 0 ? ctx.moveTo(x, y) : ctx.lineTo(x, y)));
-  if (closed) ctx.closePath();
-}
 
 export function plainSheet(sheet: Sheet, scale: number, env: { core: PaperCore; documents: Readonly<Record<string, CaseDocument>> }): HTMLCanvasElement {
   const [w, h] = sheet.size;
@@ -24,14 +18,14 @@ export function plainSheet(sheet: Sheet, scale: number, env: { core: PaperCore; 
   const edge = env.core.paperOutline(w, h, sheet.outline ?? null);
   ctx.scale(scale, scale);
   ctx.save();
-  trace(ctx, edge.points, true);
+  tracePolygon(ctx, edge.points);
   ctx.clip();
   if (!sheet.surface) {
     ctx.fillStyle = FLAT_PAPER;
     ctx.fillRect(0, 0, w, h);
   }
   for (const line of sheet.surface ? paperLines(sheet.surface, w, h) : []) {
-    trace(ctx, [line.from, line.to], false);
+    tracePolygon(ctx, [line.from, line.to], false);
     ctx.strokeStyle = line.color;
     ctx.lineWidth = line.width;
     ctx.stroke();
@@ -39,7 +33,7 @@ export function plainSheet(sheet: Sheet, scale: number, env: { core: PaperCore; 
   for (const mark of [...(sheet.marks ?? []), ...(sheet.overlay ?? [])]) drawMark(ctx, mark, scale, env);
   ctx.restore();
   ctx.globalCompositeOperation = 'destination-in';
-  trace(ctx, edge.points, true);
+  tracePolygon(ctx, edge.points);
   ctx.fill();
   ctx.globalCompositeOperation = 'destination-out';
   for (const [x, y, r] of edge.holes) {

@@ -102,9 +102,9 @@ function drawLines(ctx: CanvasRenderingContext2D, lines: readonly Stroke[], scal
     let end = i + 1;
     while (end < lines.length && joins(lines, i, end, scale)) end++;
     ctx.beginPath();
-    for (const line of lines.slice(i, end)) {
-      ctx.moveTo(...line.from);
-      ctx.lineTo(...line.to);
+    for (let k = i; k < end; k++) {
+      ctx.moveTo(...lines[k]!.from);
+      ctx.lineTo(...lines[k]!.to);
     }
     ctx.strokeStyle = first.color;
     ctx.lineWidth = first.width;
@@ -132,9 +132,11 @@ function joins(lines: readonly Stroke[], first: number, next: number, scale: num
   const line = lines[next]!, head = lines[first]!;
   if (line.color !== head.color || line.width !== head.width || !whole(line, scale) || !whole(head, scale)) return false;
   const vertical = (l: Stroke) => l.from[0] === l.to[0];
-  return lines.slice(first, next).every(
-    (other) => vertical(other) === vertical(line) && Math.abs(across(other)! - across(line)!) * scale > line.width * scale + 2,
-  );
+  for (let k = first; k < next; k++) {
+    const other = lines[k]!;
+    if (vertical(other) !== vertical(line) || Math.abs(across(other)! - across(line)!) * scale <= line.width * scale + 2) return false;
+  }
+  return true;
 }
 
 // ─── Marks ───────────────────────────────────────────────────────────────────────────────────────
